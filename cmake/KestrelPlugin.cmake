@@ -1,10 +1,15 @@
-# kestrel_add_plugin(<target> SOURCES <files...> RESOURCES <json files...> [OUTPUT_DIR dir])
+# kestrel_add_plugin(<target> SOURCES <files...> RESOURCES <json files...>
+#                    [FIELDS <header> <list macro>] [OUTPUT_DIR dir])
 #
 # Builds one deliverable: a shared library whose only exported symbol is
 # PluginMain (linker version script, -z defs), linked with the plug-in shell,
 # with its resource files embedded in the ".kestrel.resources" ELF section
-# (the shell's common resources first). The library goes to OUTPUT_DIR
-# (default ${KESTREL_PLUGIN_DIR}) as lib<target>.so.
+# (the shell's common resources first). FIELDS names the header holding the
+# parameter block's field list (shell/field_list.h) and its list macro; the
+# "parameter_fields" resource is written from it at build time and embedded
+# last. The library goes to OUTPUT_DIR (default ${KESTREL_PLUGIN_DIR}) as
+# lib<target>.so. Plug-ins see only sdk/ and shell/ (and their own folder):
+# a filter that includes host/ does not build.
 #
 # kestrel_embed_resources(<target> <json files...>) embeds resource files
 # into any target as that section (the loader's tests use it for libraries
@@ -31,14 +36,41 @@ ${incbins}    .section .note.GNU-stack,\"\",@progbits
   target_sources(${target} PRIVATE "${asm}")
 endfunction()
 
+# kestrel_field_list_resource(<target> <header> <list macro> <out var>):
+# builds the tool that prints the field list of <header> as a
+# "parameter_fields" resource, runs it, and sets <out var> to the file.
+function(kestrel_field_list_resource target header list_macro out_var)
+  get_filename_component(abs_header "${header}" ABSOLUTE)
+  set(tool ${target}_field_list)
+  add_executable(${tool} "${PROJECT_SOURCE_DIR}/shell/field_list_json.cpp")
+  target_include_directories(${tool} PRIVATE "${KESTREL_PLUGIN_INCLUDE}" "${PROJECT_SOURCE_DIR}/sdk")
+  target_compile_definitions(${tool} PRIVATE "KSHELL_FIELDS_HEADER=\"${abs_header}\""
+                             KSHELL_FIELDS_LIST=${list_macro})
+  set(json "${CMAKE_CURRENT_BINARY_DIR}/${target}_fields.json")
+  add_custom_command(OUTPUT "${json}" COMMAND ${tool} > "${json}" DEPENDS ${tool}
+                     COMMENT "Writing the parameter fields of ${target}")
+  add_custom_target(${target}_fields DEPENDS "${json}")
+  set(${out_var} "${json}" PARENT_SCOPE)
+endfunction()
+
 function(kestrel_add_plugin target)
-  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;RESOURCES;FIELDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR "${KESTREL_PLUGIN_DIR}")
   endif()
   add_library(${target} SHARED ${ARG_SOURCES})
-  kestrel_embed_resources(${target} ${KESTREL_SHELL_RESOURCES} ${ARG_RESOURCES})
+  set(resources ${KESTREL_SHELL_RESOURCES} ${ARG_RESOURCES})
+  if(ARG_FIELDS)
+    list(GET ARG_FIELDS 0 header)
+    list(GET ARG_FIELDS 1 list_macro)
+    kestrel_field_list_resource(${target} "${header}" ${list_macro} fields_json)
+    list(APPEND resources "${fields_json}")
+  endif()
+  kestrel_embed_resources(${target} ${resources})
   target_link_libraries(${target} PRIVATE kestrel_shell)
+  if(ARG_FIELDS)
+    add_dependencies(${target} ${target}_fields)
+  endif()
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
   set_target_properties(${target} PROPERTIES
     C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON

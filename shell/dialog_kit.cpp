@@ -79,14 +79,14 @@ KADMItem create_item(KADMDialog dialog, const KShellItem& desc, void* block) {
     const KShellDialog* d = description();
     switch (desc.type) {
         case kKitIntSpinEdit:
-            if (desc.field >= 0) gADMItemSuite->set_int_value(item, shell_int_at(block, desc.field));
+            if (shell_item_has_field(&desc)) gADMItemSuite->set_int_value(item, shell_int_at(block, desc.field));
             gADMItemSuite->set_min_int_value(item, static_cast<int32_t>(desc.min));
             gADMItemSuite->set_max_int_value(item, static_cast<int32_t>(desc.max));
             gADMItemSuite->set_units(item, 0);
             set_notify(item, desc);
             break;
         case kKitRealSpinEdit:
-            if (desc.field >= 0) gADMItemSuite->set_float_value(item, shell_real_at(block, desc.field));
+            if (shell_item_has_field(&desc)) gADMItemSuite->set_float_value(item, shell_real_at(block, desc.field));
             gADMItemSuite->set_min_float_value(item, desc.min);
             gADMItemSuite->set_max_float_value(item, desc.max);
             gADMItemSuite->set_units(item, 0);
@@ -102,7 +102,7 @@ KADMItem create_item(KADMDialog dialog, const KShellItem& desc, void* block) {
             set_notify(item, desc);
             break;
         case kKitCheckBox:
-            if (desc.field >= 0) gADMItemSuite->set_boolean_value(item, shell_int_at(block, desc.field));
+            if (shell_item_has_field(&desc)) gADMItemSuite->set_boolean_value(item, shell_int_at(block, desc.field));
             set_notify(item, desc);
             if (desc.text != nullptr) gADMItemSuite->set_text(item, desc.text);
             break;
@@ -168,7 +168,7 @@ void read_items(KADMDialog dialog, void* block) {
     const KShellDialog* d = description();
     for (int32_t i = 0; i < d->item_count; ++i) {
         const KShellItem& desc = d->items[i];
-        if (desc.field < 0 || desc.id == d->preview_item) continue;
+        if (!shell_item_has_field(&desc) || desc.id == d->preview_item) continue;
         KADMItem item = created_item(dialog, i);
         if (item == nullptr) continue;
         switch (desc.field_kind) {
@@ -261,7 +261,7 @@ void shell_dialog_write_items(KADMDialog dialog, const void* block) {
     const KShellDialog* d = description();
     for (int32_t i = 0; i < d->item_count; ++i) {
         const KShellItem& desc = d->items[i];
-        if (desc.field < 0) continue;
+        if (!shell_item_has_field(&desc)) continue;
         KADMItem item = created_item(dialog, i);
         if (item == nullptr) continue;
         switch (desc.field_kind) {
@@ -447,7 +447,7 @@ KBool shell_drag_track(KADMItem item, KADMTracker tracker) {
             const KReal value = shell_drag_value(button, artwork.h, artwork.v);
             const KShellItem* driven = table_item(button->drives);
             KADMItem target = shell_dialog_item(dialog, button->drives);
-            if (driven != nullptr && driven->field >= 0 && target != nullptr) {
+            if (driven != nullptr && shell_item_has_field(driven) && target != nullptr) {
                 if (driven->field_kind == kKitFieldInt) {
                     *shell_int_field(block, driven->field) = static_cast<int32_t>(value);
                     gADMItemSuite->set_int_value(target, static_cast<int32_t>(value));

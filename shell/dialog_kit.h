@@ -78,7 +78,7 @@ typedef struct KShellItem {
     KReal min;                         /* spin edits: smallest value */
     KReal max;                         /* spin edits: largest value */
     int32_t precision;                 /* real spin edits: decimals shown */
-    int32_t field;                     /* index of the 32-bit field shown; -1 for none */
+    int32_t field;                     /* index of the 32-bit field shown (with field_kind); -1 for none */
     int32_t field_kind;                /* KShellFieldKind */
     int32_t notify;                    /* KShellNotifyRole */
     KADMItemNotifyProc custom_notify;  /* kKitNotifyCustom: the proc */
@@ -90,6 +90,13 @@ typedef struct KShellItem {
     KReal drag_b;                      /* drag buttons: constant b */
     KShellDragFormula drag_formula;    /* kKitDragCustom: the formula */
 } KShellItem;
+
+/* Whether an item shows a field of the block: a field index and a kind.
+ * A row that names neither (field 0 and kind none, as a row filled by name
+ * leaves them) has no field. */
+static inline int shell_item_has_field(const KShellItem* item) {
+    return item->field >= 0 && item->field_kind != kKitFieldNone;
+}
 
 /* One page of a paged dialog. */
 typedef struct KShellPage {
@@ -181,6 +188,12 @@ KSHELL_HIDDEN void shell_dialog_write_items(KADMDialog dialog, const void* block
 KSHELL_HIDDEN void shell_dialog_refresh(KADMDialog dialog, const void* block);
 /* Show page (1 ...): page field, caption fonts, item visibility. */
 KSHELL_HIDDEN void shell_dialog_show_page(KADMDialog dialog, void* block, int32_t page);
+
+/* Where dialog and block disagree: the index of the first item whose field
+ * is missing from fields or of another type than its value (item_count when
+ * one of the dialog's role fields is), -1 when every binding agrees. */
+KSHELL_HIDDEN int32_t shell_dialog_first_unbound(const KShellDialog* dialog, const struct KShellField* fields,
+                                                 int32_t field_count);
 
 /* The value a drag button's formula gives for an artwork point. */
 KSHELL_HIDDEN KReal shell_drag_value(const KShellItem* button, KReal x, KReal y);

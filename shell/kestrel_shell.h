@@ -161,6 +161,8 @@ typedef struct KShellDeliverable {
     int32_t globals_size;                /* bytes of the globals block: KSHELL_GLOBALS_WITH(OUT)_SELECTION */
     int32_t parameter_size;              /* bytes of the parameter block, at most kShellMaxParameterSize */
     int32_t go_flag_index;               /* index of the Go flag among the 32-bit fields; the preview flag follows */
+    const struct KShellField* fields;    /* the block's field table (shell/field_list.h); null: not checked */
+    int32_t field_count;                 /* entries in fields: parameter_size / 4 */
     KBool has_selection_list;            /* 1: the filter works on a selection list */
     const KArtSpec* selection_specs;     /* the art types the selection list asks for, in order */
     int16_t selection_spec_count;        /* entries in selection_specs */

@@ -3,15 +3,25 @@
 // every generation.
 #include <cstring>
 
+#include "shell/dialog_kit.h"
 #include "shell/shell_private.h"
 
 namespace {
+
+// The field list, where the deliverable gives one, must be the block and
+// agree with the dialog table; a deliverable that breaks either is refused
+// before any item or field is touched.
+bool fields_are_sound(const KShellDeliverable& d) {
+    if (d.fields == nullptr) return true;
+    if (d.field_count * 4 != d.parameter_size) return false;
+    return d.dialog == nullptr || shell_dialog_first_unbound(d.dialog, d.fields, d.field_count) < 0;
+}
 
 bool layout_is_sound() {
     const KShellDeliverable& d = kShellDeliverable;
     const int32_t fields = d.parameter_size / 4;
     return d.parameter_size > 0 && d.parameter_size <= kShellMaxParameterSize && d.go_flag_index >= 0 &&
-           d.go_flag_index + 1 < fields;
+           d.go_flag_index + 1 < fields && fields_are_sound(d);
 }
 
 // A message for the registered filter; others are not handled.

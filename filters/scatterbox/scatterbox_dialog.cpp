@@ -64,7 +64,7 @@ void shape_page_notify(KADMItem item, KADMNotifier notifier);
 
 const KShellItem kItems[] = {
     {kCountItem, kKitIntSpinEdit, {180, 70, 240, 90}, nullptr, 2, 1000, 0,
-     FIELD(kScatterboxFieldNumberOfShapes, kKitFieldInt), kKitNotifyApply, nullptr, kShapesPage, NO_DRAG},
+     FIELD(scatterbox_field::number_of_shapes, kKitFieldInt), kKitNotifyApply, nullptr, kShapesPage, NO_DRAG},
     ROW_EDIT(5, 180, 160, 240, 180),
     ROW_EDIT(6, 250, 160, 310, 180),
     ROW_EDIT(7, 180, 182, 240, 202),
@@ -76,13 +76,13 @@ const KShellItem kItems[] = {
     {kViewZoomItem, kKitViewZoomSpinEdit, {370, 220, 430, 240}, nullptr, 1, 500, 2, NO_FIELD, kKitNotifyViewZoom,
      nullptr, 0, NO_DRAG},
     {kRotationMinItem, kKitRealSpinEdit, {180, 70, 240, 90}, nullptr, 0, 360, 2,
-     FIELD(kScatterboxFieldRotationMin, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
+     FIELD(scatterbox_field::rotation_min, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
     {kRotationMaxItem, kKitRealSpinEdit, {250, 70, 310, 90}, nullptr, 0, 360, 2,
-     FIELD(kScatterboxFieldRotationMax, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
+     FIELD(scatterbox_field::rotation_max, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
     {kCentreXItem, kKitRealSpinEdit, {180, 92, 240, 112}, nullptr, -5000, 5000, 2,
-     FIELD(kScatterboxFieldCentreX, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
+     FIELD(scatterbox_field::centre_x, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
     {kCentreYItem, kKitRealSpinEdit, {250, 92, 310, 112}, nullptr, -5000, 5000, 2,
-     FIELD(kScatterboxFieldCentreY, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
+     FIELD(scatterbox_field::centre_y, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
     LABEL(34, 10, 70, 148, 90, "Number of shapes", kShapesPage),
     LABEL(30, 10, 160, 148, 180, nullptr, kShapesPage),
     LABEL(31, 10, 182, 148, 202, nullptr, kShapesPage),
@@ -94,9 +94,9 @@ const KShellItem kItems[] = {
     // notifier keeps it.
     {kPresetsItem, kKitPresetsPopup, {350, 155, 430, 175}, nullptr, 0, 0, 0, NO_FIELD, kKitNotifyPresets, nullptr, 0,
      NO_DRAG},
-    {kShapesItem, kKitPopup, {10, 98, 150, 118}, nullptr, 0, 0, 0, FIELD(kScatterboxFieldShapePage, kKitFieldPopup),
+    {kShapesItem, kKitPopup, {10, 98, 150, 118}, nullptr, 0, 0, 0, FIELD(scatterbox_field::shape_page, kKitFieldPopup),
      kKitNotifyCustom, shape_page_notify, kShapesPage, NO_DRAG},
-    {kRegionsItem, kKitPopup, {155, 98, 300, 118}, nullptr, 0, 0, 0, FIELD(kScatterboxFieldRegion, kKitFieldPopup),
+    {kRegionsItem, kKitPopup, {155, 98, 300, 118}, nullptr, 0, 0, 0, FIELD(scatterbox_field::region, kKitFieldPopup),
      kKitNotifyApply, nullptr, kShapesPage, NO_DRAG},
     {kCountDragItem, kKitDragButton, {250, 70, 270, 90}, nullptr, 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr,
      kShapesPage, kCountItem, kKitDragIntTrunc, kKitAxisX, 2.0f, -0.2f, nullptr},
@@ -114,27 +114,27 @@ const KShellItem kItems[] = {
      0, NO_DRAG},
     {kShuffleTumbleItem, kKitTextButton, {350, 100, 430, 120}, "Tumble", 0, 0, 0, NO_FIELD, kKitNotifyTumble,
      nullptr, 0, NO_DRAG},
-    CHECK(kPreviewItem, 350, 130, 430, 144, "Preview", kScatterboxFieldPreview, 0),
+    CHECK(kPreviewItem, 350, 130, 430, 144, "Preview", scatterbox_field::preview, 0),
     CHECK(kKindCheckBox, 10, 130, 150, 144, nullptr, -1, kShapesPage),
     CHECK(kOptionCheckBox, 151, 130, 300, 144, nullptr, -1, kShapesPage),
-    SETTING(53, 10, 60, 160, 74, "Fill [R]", kScatterboxFieldFill),
-    SETTING(54, 10, 77, 160, 91, "Fill swatches [R]", kScatterboxFieldFillSwatches),
-    SETTING(55, 10, 94, 160, 108, "Stroke [R]", kScatterboxFieldStroke),
-    SETTING(57, 10, 111, 160, 125, "Stroke swatches [R]", kScatterboxFieldStrokeSwatches),
-    SETTING(56, 10, 128, 160, 142, "Width [R]", kScatterboxFieldWidth),
-    SETTING(kFirstSettingsItem, 10, 145, 160, 159, "Opacity [R]", kScatterboxFieldOpacity),
-    SETTING(kRotateDefinedItem, 10, 162, 160, 176, "Rotate - defined", kScatterboxFieldRotateAboutDefinedCentre),
-    SETTING(50, 10, 179, 160, 193, "Rotate - path center", kScatterboxFieldRotateAboutPathCentre),
-    SETTING(64, 10, 196, 160, 210, "Link size", kScatterboxFieldLinkSize),
-    SETTING(47, 165, 60, 310, 74, "Even mix", kScatterboxFieldEvenMix),
-    SETTING(48, 165, 77, 310, 91, "Reverse path", kScatterboxFieldReversePath),
-    SETTING(49, 165, 94, 310, 108, "Create new layer", kScatterboxFieldCreateNewLayer),
-    SETTING(kDropShadowItem, 165, 111, 310, 125, "Drop shadow", kScatterboxFieldDropShadow),
-    SETTING(kShadowDirectionItem, 165, 128, 310, 142, "Shadow direction [R]", kScatterboxFieldShadowDirection),
-    SETTING(kShadowOpacityItem, 165, 145, 310, 159, "Shadow opacity [R]", kScatterboxFieldShadowOpacity),
-    SETTING(kHalfFillShadowItem, 165, 162, 310, 176, "Half fill shadow", kScatterboxFieldHalfFillShadow),
-    SETTING(kShadowScalingItem, 165, 179, 310, 193, "Shadow scaling [R]", kScatterboxFieldShadowScaling),
-    SETTING(63, 165, 196, 310, 210, "Basic pattern", kScatterboxFieldBasicPattern),
+    SETTING(53, 10, 60, 160, 74, "Fill [R]", scatterbox_field::fill),
+    SETTING(54, 10, 77, 160, 91, "Fill swatches [R]", scatterbox_field::fill_swatches),
+    SETTING(55, 10, 94, 160, 108, "Stroke [R]", scatterbox_field::stroke),
+    SETTING(57, 10, 111, 160, 125, "Stroke swatches [R]", scatterbox_field::stroke_swatches),
+    SETTING(56, 10, 128, 160, 142, "Width [R]", scatterbox_field::width),
+    SETTING(kFirstSettingsItem, 10, 145, 160, 159, "Opacity [R]", scatterbox_field::opacity),
+    SETTING(kRotateDefinedItem, 10, 162, 160, 176, "Rotate - defined", scatterbox_field::rotate_about_defined_centre),
+    SETTING(50, 10, 179, 160, 193, "Rotate - path center", scatterbox_field::rotate_about_path_centre),
+    SETTING(64, 10, 196, 160, 210, "Link size", scatterbox_field::link_size),
+    SETTING(47, 165, 60, 310, 74, "Even mix", scatterbox_field::even_mix),
+    SETTING(48, 165, 77, 310, 91, "Reverse path", scatterbox_field::reverse_path),
+    SETTING(49, 165, 94, 310, 108, "Create new layer", scatterbox_field::create_new_layer),
+    SETTING(kDropShadowItem, 165, 111, 310, 125, "Drop shadow", scatterbox_field::drop_shadow),
+    SETTING(kShadowDirectionItem, 165, 128, 310, 142, "Shadow direction [R]", scatterbox_field::shadow_direction),
+    SETTING(kShadowOpacityItem, 165, 145, 310, 159, "Shadow opacity [R]", scatterbox_field::shadow_opacity),
+    SETTING(kHalfFillShadowItem, 165, 162, 310, 176, "Half fill shadow", scatterbox_field::half_fill_shadow),
+    SETTING(kShadowScalingItem, 165, 179, 310, 193, "Shadow scaling [R]", scatterbox_field::shadow_scaling),
+    SETTING(63, 165, 196, 310, 210, "Basic pattern", scatterbox_field::basic_pattern),
 };
 
 #undef FIELD
@@ -148,9 +148,9 @@ const KShellItem kItems[] = {
 
 // Filled in this order: shapes, presets, regions.
 const KShellPopup kPopups[] = {
-    {kShapesItem, kScatterboxShapeNames, kScatterboxShapeCount, kScatterboxFieldShapePage},
-    {kPresetsItem, kScatterboxPresetNames, kScatterboxPresetCount, kScatterboxFieldPreset},
-    {kRegionsItem, kScatterboxRegionNames, kScatterboxRegionCount, kScatterboxFieldRegion},
+    {kShapesItem, kScatterboxShapeNames, kScatterboxShapeCount, scatterbox_field::shape_page},
+    {kPresetsItem, kScatterboxPresetNames, kScatterboxPresetCount, scatterbox_field::preset},
+    {kRegionsItem, kScatterboxRegionNames, kScatterboxRegionCount, scatterbox_field::region},
 };
 
 // Page buttons, captions and the first value item of each page.
@@ -182,25 +182,25 @@ struct KindPage {
 
 // By shape page code.
 const KindPage kKindPages[kScatterboxShapeCount] = {
-    {kScatterboxFieldRectangles, nullptr, -1, 3,
-     {{"Vertical", kScatterboxFieldRectangleVerticalMin, false, 1, 3000},
-      {"Horizontal", kScatterboxFieldRectangleHorizontalMin, false, 1, 3000},
-      {"Rounded", kScatterboxFieldRoundedMin, false, 0, 30}}},
-    {kScatterboxFieldPolygons, nullptr, -1, 2,
-     {{"Points", kScatterboxFieldPolygonPointsMin, true, 2, 70},
-      {"Radius", kScatterboxFieldPolygonRadiusMin, false, 1, 3000}}},
-    {kScatterboxFieldStars, nullptr, -1, 3,
-     {{"Points", kScatterboxFieldStarPointsMin, true, 2, 70},
-      {"Inner Radius", kScatterboxFieldStarInnerRadiusMin, false, 1, 3000},
-      {"Outer Radius", kScatterboxFieldStarOuterRadiusMin, false, 1, 3000}}},
-    {kScatterboxFieldSpirals, "Clockwise", kScatterboxFieldClockwise, 4,
-     {{"1/4 Turns", kScatterboxFieldSpiralTurnsMin, true, 1, 50},
-      {"Arc (x)", kScatterboxFieldArcXMin, false, 1, 1000},
-      {"Arc (y)", kScatterboxFieldArcYMin, false, 1, 1000},
-      {"Decay", kScatterboxFieldDecayMin, false, 1, 1000}}},
-    {kScatterboxFieldCircles, "Inscribed", kScatterboxFieldInscribed, 2,
-     {{"Vertical Size", kScatterboxFieldCircleVerticalMin, false, 1, 3000},
-      {"Horizontal Size", kScatterboxFieldCircleHorizontalMin, false, 1, 3000}}},
+    {scatterbox_field::rectangles, nullptr, -1, 3,
+     {{"Vertical", scatterbox_field::rectangle_vertical_min, false, 1, 3000},
+      {"Horizontal", scatterbox_field::rectangle_horizontal_min, false, 1, 3000},
+      {"Rounded", scatterbox_field::rounded_min, false, 0, 30}}},
+    {scatterbox_field::polygons, nullptr, -1, 2,
+     {{"Points", scatterbox_field::polygon_points_min, true, 2, 70},
+      {"Radius", scatterbox_field::polygon_radius_min, false, 1, 3000}}},
+    {scatterbox_field::stars, nullptr, -1, 3,
+     {{"Points", scatterbox_field::star_points_min, true, 2, 70},
+      {"Inner Radius", scatterbox_field::star_inner_radius_min, false, 1, 3000},
+      {"Outer Radius", scatterbox_field::star_outer_radius_min, false, 1, 3000}}},
+    {scatterbox_field::spirals, "Clockwise", scatterbox_field::clockwise, 4,
+     {{"1/4 Turns", scatterbox_field::spiral_turns_min, true, 1, 50},
+      {"Arc (x)", scatterbox_field::arc_x_min, false, 1, 1000},
+      {"Arc (y)", scatterbox_field::arc_y_min, false, 1, 1000},
+      {"Decay", scatterbox_field::decay_min, false, 1, 1000}}},
+    {scatterbox_field::circles, "Inscribed", scatterbox_field::inscribed, 2,
+     {{"Vertical Size", scatterbox_field::circle_vertical_min, false, 1, 3000},
+      {"Horizontal Size", scatterbox_field::circle_horizontal_min, false, 1, 3000}}},
 };
 
 ScatterboxParameters* parameters(void* block) { return static_cast<ScatterboxParameters*>(block); }
@@ -259,7 +259,7 @@ void show_kind(KADMDialog dialog, const ScatterboxParameters* p, int32_t shape_p
         if (kind.option != nullptr) {
             gADMItemSuite->set_text(option, kind.option);
             gADMItemSuite->set_boolean_value(option, shell_int_at(block, kind.option_field));
-            if (kind.option_field == kScatterboxFieldInscribed) gADMItemSuite->set_notify_proc(option, shell_apply_notify);
+            if (kind.option_field == scatterbox_field::inscribed) gADMItemSuite->set_notify_proc(option, shell_apply_notify);
         }
         show_item(option, on_page && kind.option != nullptr);
     }
@@ -361,11 +361,11 @@ const KShellDialog kScatterboxDialog = {
     kScatterboxPresetNames,
     kScatterboxPresetCount,
     kPreviewItem,
-    kScatterboxFieldPreview,
-    kScatterboxFieldPreset,
-    kScatterboxFieldViewZoom,
-    kScatterboxFieldPage,
-    kScatterboxFieldDialogLeft,
+    scatterbox_field::preview,
+    scatterbox_field::preset,
+    scatterbox_field::view_zoom,
+    scatterbox_field::page,
+    scatterbox_field::dialog_left,
     kCountItem,
     kPages,
     static_cast<int32_t>(sizeof kPages / sizeof kPages[0]),

@@ -8,10 +8,7 @@
 
 #include "shell/kestrel_shell.h"
 
-static_assert(sizeof(ScatterboxParameters) == 71 * 4, "the block is 71 fields of 32 bits");
-static_assert(offsetof(ScatterboxParameters, stroke_swatches) == kScatterboxFieldStrokeSwatches * 4, "field order");
-static_assert(offsetof(ScatterboxParameters, centre_x) == kScatterboxFieldCentreX * 4, "field order");
-static_assert(offsetof(ScatterboxParameters, dialog_left) == kScatterboxFieldDialogLeft * 4, "field order");
+KSHELL_CHECK_FIELDS(ScatterboxParameters, scatterbox_field, SCATTERBOX_FIELDS)
 
 const char* const kScatterboxPresetNames[kScatterboxPresetCount] = {
     "Reset",

@@ -8,7 +8,7 @@
 
 #include <stdint.h>
 
-#include "kestrel_types.h"
+#include "shell/field_list.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -17,135 +17,85 @@ extern "C" {
 /* The block: 71 fields of 32 bits, in this order. Sizes, radii and arcs are
  * points, angles degrees, decay percent; each shape setting is a min and max
  * pair (the left and right spin edits of a dialog row). */
-typedef struct ScatterboxParameters {
-    KBool preview;                  /* the Preview check box */
-    int32_t number_of_shapes;       /* shapes a run makes */
-    int32_t region;                 /* page region, 0 to 9 (kScatterboxRegionNames) */
-    int32_t shape_page;             /* shape kind the dialog shows, 0 to 4 (kScatterboxShapeNames) */
-    KBool rectangles;               /* 1: rectangles take part */
-    KBool polygons;                 /* 1: polygons take part */
-    KBool stars;                    /* 1: stars take part */
-    KBool spirals;                  /* 1: spirals take part */
-    KBool circles;                  /* 1: ellipses take part */
-    KReal rectangle_vertical_min;   /* rectangle height range */
-    KReal rectangle_vertical_max;
-    KReal rectangle_horizontal_min; /* rectangle width range */
-    KReal rectangle_horizontal_max;
-    KReal rounded_min;              /* rectangle corner radius range; 0 or less: square corners */
-    KReal rounded_max;
-    int32_t polygon_points_min;     /* polygon sides range (max exclusive) */
-    int32_t polygon_points_max;
-    KReal polygon_radius_min;       /* polygon radius range */
-    KReal polygon_radius_max;
-    int32_t star_points_min;        /* star points range (max exclusive) */
-    int32_t star_points_max;
-    KReal star_inner_radius_min;    /* star first radius range */
-    KReal star_inner_radius_max;
-    KReal star_outer_radius_min;    /* star second radius range */
-    KReal star_outer_radius_max;
-    int32_t spiral_turns_min;       /* spiral quarter turns range (max exclusive) */
-    int32_t spiral_turns_max;
-    KReal arc_x_min;                /* spiral: first arc centre right of the start */
-    KReal arc_x_max;
-    KReal arc_y_min;                /* spiral: first arc centre above the start */
-    KReal arc_y_max;
-    KReal decay_min;                /* spiral: each quarter turn's radius, percent of the one before */
-    KReal decay_max;
-    KBool clockwise;                /* 1: spirals turn clockwise */
-    KBool inscribed;                /* 1: ellipses fit inside their size box; 0: through its corners */
-    KReal circle_vertical_min;      /* ellipse height range */
-    KReal circle_vertical_max;
-    KReal circle_horizontal_min;    /* ellipse width range */
-    KReal circle_horizontal_max;
-    KReal centre_x;                 /* user defined rotation centre, artwork coordinates */
-    KReal centre_y;
-    KReal rotation_max;             /* degrees */
-    KReal view_zoom;                /* percent: zoom of the first document view */
-    KReal rotation_min;             /* degrees */
-    KBool rotate_about_path_centre; /* 1: each shape turns about its own centre */
-    KBool rotate_about_defined_centre; /* 1: each shape turns about (centre_x, centre_y) */
-    KBool even_mix;                 /* 1: the kinds take turns; 0: a draw picks the kind */
-    KBool reverse_path;             /* passed to the host with every shape but spirals */
-    KBool create_new_layer;         /* 1: a new layer in front of all layers receives the shapes */
-    KBool opacity;                  /* 1: random opacity per shape */
-    KBool fill;                     /* 1: random fill components */
-    KBool fill_swatches;            /* 1: fill from a random document swatch */
-    KBool stroke;                   /* 1: random stroke components */
-    KBool width;                    /* 1: stroke width times a draw */
-    KBool drop_shadow;              /* 1: every shape gets a shadow */
-    KBool half_fill_shadow;         /* 1: shadow in the fill at half strength; 0: black */
-    KBool shadow_direction;         /* 1: random shadow offset */
-    KBool shadow_opacity;           /* 1: random shadow opacity */
-    KBool shadow_scaling;           /* 1: shadow squashed by a draw */
-    KBool link_size;                /* 1: rectangles and ellipses take their width as height */
-    KBool basic_pattern;            /* 1: three mirror images of every shape and shadow */
-    KBool stroke_swatches;          /* 1: stroke from a random document swatch */
-    int32_t preset;                 /* last chosen presets entry, 0 to 13 */
-    int32_t page;                   /* dialog page shown: 1 shapes, 2 rotate, 3 settings */
-    KBool go_flag;                  /* 1 while the generation runs for "AI Go"; no default */
-    KBool preview_flag;             /* 1 when a preview was made and not yet consumed */
-    int32_t dialog_left;            /* saved dialog bounds, dialog coordinates; no default */
-    int32_t dialog_top;
-    int32_t dialog_right;
-    int32_t dialog_bottom;
-    KBool dialog_bounds_saved;      /* 1 once the bounds above are saved */
-} ScatterboxParameters;
+#define SCATTERBOX_FIELDS(F)                                                                                  \
+    F(preview, bool)                     /* the Preview check box */                                          \
+    F(number_of_shapes, int)             /* shapes a run makes */                                             \
+    F(region, int)                       /* page region, 0 to 9 (kScatterboxRegionNames) */                   \
+    F(shape_page, int)                   /* shape kind the dialog shows, 0 to 4 (kScatterboxShapeNames) */    \
+    F(rectangles, bool)                  /* 1: rectangles take part */                                        \
+    F(polygons, bool)                    /* 1: polygons take part */                                          \
+    F(stars, bool)                       /* 1: stars take part */                                             \
+    F(spirals, bool)                     /* 1: spirals take part */                                           \
+    F(circles, bool)                     /* 1: ellipses take part */                                          \
+    F(rectangle_vertical_min, real)      /* rectangle height range */                                         \
+    F(rectangle_vertical_max, real)                                                                           \
+    F(rectangle_horizontal_min, real)    /* rectangle width range */                                          \
+    F(rectangle_horizontal_max, real)                                                                         \
+    F(rounded_min, real)                 /* rectangle corner radius range; 0 or less: square corners */       \
+    F(rounded_max, real)                                                                                      \
+    F(polygon_points_min, int)           /* polygon sides range (max exclusive) */                            \
+    F(polygon_points_max, int)                                                                                \
+    F(polygon_radius_min, real)          /* polygon radius range */                                           \
+    F(polygon_radius_max, real)                                                                               \
+    F(star_points_min, int)              /* star points range (max exclusive) */                              \
+    F(star_points_max, int)                                                                                   \
+    F(star_inner_radius_min, real)       /* star first radius range */                                        \
+    F(star_inner_radius_max, real)                                                                            \
+    F(star_outer_radius_min, real)       /* star second radius range */                                       \
+    F(star_outer_radius_max, real)                                                                            \
+    F(spiral_turns_min, int)             /* spiral quarter turns range (max exclusive) */                     \
+    F(spiral_turns_max, int)                                                                                  \
+    F(arc_x_min, real)                   /* spiral: first arc centre right of the start */                    \
+    F(arc_x_max, real)                                                                                        \
+    F(arc_y_min, real)                   /* spiral: first arc centre above the start */                       \
+    F(arc_y_max, real)                                                                                        \
+    F(decay_min, real)                   /* spiral: each quarter turn's radius, percent of the one before */  \
+    F(decay_max, real)                                                                                        \
+    F(clockwise, bool)                   /* 1: spirals turn clockwise */                                      \
+    F(inscribed, bool)                   /* 1: ellipses fit inside their size box; 0: through its corners */  \
+    F(circle_vertical_min, real)         /* ellipse height range */                                           \
+    F(circle_vertical_max, real)                                                                              \
+    F(circle_horizontal_min, real)       /* ellipse width range */                                            \
+    F(circle_horizontal_max, real)                                                                            \
+    F(centre_x, real)                    /* user defined rotation centre, artwork coordinates */              \
+    F(centre_y, real)                                                                                         \
+    F(rotation_max, real)                /* degrees */                                                        \
+    F(view_zoom, real)                   /* percent: zoom of the first document view */                       \
+    F(rotation_min, real)                /* degrees */                                                        \
+    F(rotate_about_path_centre, bool)    /* 1: each shape turns about its own centre */                       \
+    F(rotate_about_defined_centre, bool) /* 1: each shape turns about (centre_x, centre_y) */                 \
+    F(even_mix, bool)                    /* 1: the kinds take turns; 0: a draw picks the kind */              \
+    F(reverse_path, bool)                /* passed to the host with every shape but spirals */                \
+    F(create_new_layer, bool)            /* 1: a new layer in front of all layers receives the shapes */      \
+    F(opacity, bool)                     /* 1: random opacity per shape */                                    \
+    F(fill, bool)                        /* 1: random fill components */                                      \
+    F(fill_swatches, bool)               /* 1: fill from a random document swatch */                          \
+    F(stroke, bool)                      /* 1: random stroke components */                                    \
+    F(width, bool)                       /* 1: stroke width times a draw */                                   \
+    F(drop_shadow, bool)                 /* 1: every shape gets a shadow */                                   \
+    F(half_fill_shadow, bool)            /* 1: shadow in the fill at half strength; 0: black */               \
+    F(shadow_direction, bool)            /* 1: random shadow offset */                                        \
+    F(shadow_opacity, bool)              /* 1: random shadow opacity */                                       \
+    F(shadow_scaling, bool)              /* 1: shadow squashed by a draw */                                   \
+    F(link_size, bool)                   /* 1: rectangles and ellipses take their width as height */          \
+    F(basic_pattern, bool)               /* 1: three mirror images of every shape and shadow */               \
+    F(stroke_swatches, bool)             /* 1: stroke from a random document swatch */                        \
+    F(preset, int)                       /* last chosen presets entry, 0 to 13 */                             \
+    F(page, int)                         /* dialog page shown: 1 shapes, 2 rotate, 3 settings */              \
+    F(go_flag, bool)                     /* 1 while the generation runs for "AI Go"; no default */            \
+    F(preview_flag, bool)                /* 1 when a preview was made and not yet consumed */                 \
+    F(dialog_left, int)                  /* saved dialog bounds, dialog coordinates; no default */            \
+    F(dialog_top, int)                                                                                        \
+    F(dialog_right, int)                                                                                      \
+    F(dialog_bottom, int)                                                                                     \
+    F(dialog_bounds_saved, bool)         /* 1 once the bounds above are saved */
 
-/* Field indexes the dialog table uses (32-bit fields counted from 0). */
-enum {
-    kScatterboxFieldPreview = 0,
-    kScatterboxFieldNumberOfShapes = 1,
-    kScatterboxFieldRegion = 2,
-    kScatterboxFieldShapePage = 3,
-    kScatterboxFieldRectangles = 4,
-    kScatterboxFieldPolygons = 5,
-    kScatterboxFieldStars = 6,
-    kScatterboxFieldSpirals = 7,
-    kScatterboxFieldCircles = 8,
-    kScatterboxFieldRectangleVerticalMin = 9,
-    kScatterboxFieldRectangleHorizontalMin = 11,
-    kScatterboxFieldRoundedMin = 13,
-    kScatterboxFieldPolygonPointsMin = 15,
-    kScatterboxFieldPolygonRadiusMin = 17,
-    kScatterboxFieldStarPointsMin = 19,
-    kScatterboxFieldStarInnerRadiusMin = 21,
-    kScatterboxFieldStarOuterRadiusMin = 23,
-    kScatterboxFieldSpiralTurnsMin = 25,
-    kScatterboxFieldArcXMin = 27,
-    kScatterboxFieldArcYMin = 29,
-    kScatterboxFieldDecayMin = 31,
-    kScatterboxFieldClockwise = 33,
-    kScatterboxFieldInscribed = 34,
-    kScatterboxFieldCircleVerticalMin = 35,
-    kScatterboxFieldCircleHorizontalMin = 37,
-    kScatterboxFieldCentreX = 39,
-    kScatterboxFieldCentreY = 40,
-    kScatterboxFieldRotationMax = 41,
-    kScatterboxFieldViewZoom = 42,
-    kScatterboxFieldRotationMin = 43,
-    kScatterboxFieldRotateAboutPathCentre = 44,
-    kScatterboxFieldRotateAboutDefinedCentre = 45,
-    kScatterboxFieldEvenMix = 46,
-    kScatterboxFieldReversePath = 47,
-    kScatterboxFieldCreateNewLayer = 48,
-    kScatterboxFieldOpacity = 49,
-    kScatterboxFieldFill = 50,
-    kScatterboxFieldFillSwatches = 51,
-    kScatterboxFieldStroke = 52,
-    kScatterboxFieldWidth = 53,
-    kScatterboxFieldDropShadow = 54,
-    kScatterboxFieldHalfFillShadow = 55,
-    kScatterboxFieldShadowDirection = 56,
-    kScatterboxFieldShadowOpacity = 57,
-    kScatterboxFieldShadowScaling = 58,
-    kScatterboxFieldLinkSize = 59,
-    kScatterboxFieldBasicPattern = 60,
-    kScatterboxFieldStrokeSwatches = 61,
-    kScatterboxFieldPreset = 62,
-    kScatterboxFieldPage = 63,
-    kScatterboxFieldGoFlag = 64,
-    kScatterboxFieldDialogLeft = 66
-};
+typedef struct ScatterboxParameters { KSHELL_FIELD_MEMBERS(SCATTERBOX_FIELDS) } ScatterboxParameters;
+
+/* Field indexes: scatterbox_field::preset and so on, scatterbox_field::count fields in all. */
+namespace scatterbox_field {
+KSHELL_FIELD_INDEXES(SCATTERBOX_FIELDS)
+}
 
 /* Entries of the three popups. */
 enum { kScatterboxPresetCount = 14, kScatterboxShapeCount = 5, kScatterboxRegionCount = 10 };

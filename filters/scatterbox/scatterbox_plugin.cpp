@@ -1,8 +1,6 @@
 // scatterbox_plugin.cpp: the TK57_Scatterbox deliverable record: names,
 // suite table, registration values, block layout (no selection list: the
 // filter makes new art only), and its dialog and generation.
-#include <cstddef>
-
 #include "filters/scatterbox/scatterbox_dialog.h"
 #include "filters/scatterbox/scatterbox_parameters.h"
 #include "shell/kestrel_shell.h"
@@ -27,23 +25,25 @@ const KShellSuiteEntry kSuites[] = {
     KSHELL_SUITES_TAIL,
 };
 
+const KShellField kFields[] = KSHELL_FIELD_TABLE(SCATTERBOX_FIELDS);
+
 }  // namespace
 
 const KShellDeliverable kShellDeliverable = {
-    "TK57_Scatterbox",
-    kSuites,
-    static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
-    1,
-    {0, 0, 0, 0, 1, 0},
-    KSHELL_GLOBALS_WITHOUT_SELECTION,
-    static_cast<int32_t>(sizeof(ScatterboxParameters)),
-    static_cast<int32_t>(offsetof(ScatterboxParameters, go_flag) / 4),
-    0,
-    nullptr,
-    0,
-    0,
-    scatterbox_set_defaults,
-    shell_dialog_init_proc,
-    scatterbox_generate,
-    &kScatterboxDialog,
+    .filter_name = "TK57_Scatterbox",
+    .suites = kSuites,
+    .suite_count = static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
+    .enable_action = 1,
+    .enable_words = {0, 0, 0, 0, 1, 0},
+    .globals_size = KSHELL_GLOBALS_WITHOUT_SELECTION,
+    .parameter_size = 4 * scatterbox_field::count,
+    .go_flag_index = scatterbox_field::go_flag,
+    .fields = kFields,
+    .field_count = scatterbox_field::count,
+    .has_selection_list = 0,
+    .child_pass = 0,
+    .set_defaults = scatterbox_set_defaults,
+    .init_proc = shell_dialog_init_proc,
+    .generate = scatterbox_generate,
+    .dialog = &kScatterboxDialog,
 };

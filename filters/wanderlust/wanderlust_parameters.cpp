@@ -6,7 +6,7 @@
 
 #include "shell/kestrel_shell.h"
 
-static_assert(sizeof(WanderlustParameters) == 22 * 4, "the block is 22 fields of 32 bits");
+KSHELL_CHECK_FIELDS(WanderlustParameters, wanderlust_field, WANDERLUST_FIELDS)
 
 const char* const kWanderlustPresetNames[kWanderlustPresetCount] = {
     " Reset", " Scaled", " Random direction", " Up", " Down", " Repeat random direction",

@@ -7,58 +7,43 @@
 
 #include <stdint.h>
 
-#include "kestrel_types.h"
+#include "shell/field_list.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 /* The block: 22 fields of 32 bits, in this order. */
-typedef struct WanderlustParameters {
-    KBool basic_pattern;        /* 1: every copy gets three mirror images */
-    KBool random_direction;     /* 1: jitter direction and size drawn once per run */
-    KBool random_fill_colour;   /* 1: each copy's fill components drawn anew */
-    KBool random_stroke_colour; /* 1: each copy's stroke components drawn anew */
-    KBool random_width;         /* 1: each copy's stroke width multiplied by a draw */
-    KBool random_fill_swatch;   /* 1: each copy's fill from a random document swatch */
-    KBool random_stroke_swatch; /* 1: each copy's stroke from a random document swatch */
-    KBool preview;              /* the Preview check box */
-    int32_t preset;             /* last chosen presets entry, 0 to 6 */
-    int32_t copies;             /* copies made of each selected object */
-    int32_t page;               /* dialog page shown; always 1 */
-    KReal scale_step;           /* percent: copy j scaled by (scale_step / 100) to the power j */
-    KReal view_zoom;            /* percent: zoom of the first document view */
-    KReal jitter_x;             /* points: horizontal push bound per copy index */
-    KReal jitter_y;             /* points: vertical push bound per copy index */
-    KBool go_flag;              /* 1 while the generation runs for "AI Go"; no default */
-    KBool preview_flag;         /* 1 when a preview was made and not yet consumed */
-    int32_t dialog_left;        /* saved dialog bounds, dialog coordinates; no default */
-    int32_t dialog_top;
-    int32_t dialog_right;
-    int32_t dialog_bottom;
-    KBool dialog_bounds_saved;  /* 1 once the bounds above are saved */
-} WanderlustParameters;
+#define WANDERLUST_FIELDS(F)                                                                         \
+    F(basic_pattern, bool)        /* 1: every copy gets three mirror images */                       \
+    F(random_direction, bool)     /* 1: jitter direction and size drawn once per run */              \
+    F(random_fill_colour, bool)   /* 1: each copy's fill components drawn anew */                    \
+    F(random_stroke_colour, bool) /* 1: each copy's stroke components drawn anew */                  \
+    F(random_width, bool)         /* 1: each copy's stroke width multiplied by a draw */             \
+    F(random_fill_swatch, bool)   /* 1: each copy's fill from a random document swatch */            \
+    F(random_stroke_swatch, bool) /* 1: each copy's stroke from a random document swatch */          \
+    F(preview, bool)              /* the Preview check box */                                        \
+    F(preset, int)                /* last chosen presets entry, 0 to 6 */                            \
+    F(copies, int)                /* copies made of each selected object */                          \
+    F(page, int)                  /* dialog page shown; always 1 */                                  \
+    F(scale_step, real)           /* percent: copy j scaled by (scale_step / 100) to the power j */  \
+    F(view_zoom, real)            /* percent: zoom of the first document view */                     \
+    F(jitter_x, real)             /* points: horizontal push bound per copy index */                 \
+    F(jitter_y, real)             /* points: vertical push bound per copy index */                   \
+    F(go_flag, bool)              /* 1 while the generation runs for "AI Go"; no default */          \
+    F(preview_flag, bool)         /* 1 when a preview was made and not yet consumed */               \
+    F(dialog_left, int)           /* saved dialog bounds, dialog coordinates; no default */          \
+    F(dialog_top, int)                                                                               \
+    F(dialog_right, int)                                                                             \
+    F(dialog_bottom, int)                                                                            \
+    F(dialog_bounds_saved, bool)  /* 1 once the bounds above are saved */
 
-/* Field indexes the dialog table uses (32-bit fields counted from 0). */
-enum {
-    kWanderlustFieldBasicPattern = 0,
-    kWanderlustFieldRandomDirection = 1,
-    kWanderlustFieldRandomFillColour = 2,
-    kWanderlustFieldRandomStrokeColour = 3,
-    kWanderlustFieldRandomWidth = 4,
-    kWanderlustFieldRandomFillSwatch = 5,
-    kWanderlustFieldRandomStrokeSwatch = 6,
-    kWanderlustFieldPreview = 7,
-    kWanderlustFieldPreset = 8,
-    kWanderlustFieldCopies = 9,
-    kWanderlustFieldPage = 10,
-    kWanderlustFieldScaleStep = 11,
-    kWanderlustFieldViewZoom = 12,
-    kWanderlustFieldJitterX = 13,
-    kWanderlustFieldJitterY = 14,
-    kWanderlustFieldGoFlag = 15,
-    kWanderlustFieldDialogLeft = 17
-};
+typedef struct WanderlustParameters { KSHELL_FIELD_MEMBERS(WANDERLUST_FIELDS) } WanderlustParameters;
+
+/* Field indexes: wanderlust_field::preset and so on, wanderlust_field::count fields in all. */
+namespace wanderlust_field {
+KSHELL_FIELD_INDEXES(WANDERLUST_FIELDS)
+}
 
 /* Number of presets-popup entries (ids 0 to 6). */
 enum { kWanderlustPresetCount = 7 };

@@ -1,8 +1,6 @@
 // wanderlust_plugin.cpp: the TK57_Wanderlust deliverable record: names,
 // suite table, registration values, selection list, block layout, and its
 // dialog and generation.
-#include <cstddef>
-
 #include "filters/wanderlust/wanderlust_dialog.h"
 #include "filters/wanderlust/wanderlust_parameters.h"
 #include "shell/kestrel_shell.h"
@@ -23,23 +21,27 @@ const KShellSuiteEntry kSuites[] = {
     KSHELL_SUITES_TAIL,
 };
 
+const KShellField kFields[] = KSHELL_FIELD_TABLE(WANDERLUST_FIELDS);
+
 }  // namespace
 
 const KShellDeliverable kShellDeliverable = {
-    "TK57_Wanderlust",
-    kSuites,
-    static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
-    1,
-    {0, 0, 0, 0, 1, 0},
-    KSHELL_GLOBALS_WITH_SELECTION,
-    static_cast<int32_t>(sizeof(WanderlustParameters)),
-    static_cast<int32_t>(offsetof(WanderlustParameters, go_flag) / 4),
-    1,
-    kShellPathSelectionSpecs,
-    kShellPathSelectionSpecCount,
-    1,
-    wanderlust_set_defaults,
-    shell_dialog_init_proc,
-    wanderlust_generate,
-    &kWanderlustDialog,
+    .filter_name = "TK57_Wanderlust",
+    .suites = kSuites,
+    .suite_count = static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
+    .enable_action = 1,
+    .enable_words = {0, 0, 0, 0, 1, 0},
+    .globals_size = KSHELL_GLOBALS_WITH_SELECTION,
+    .parameter_size = 4 * wanderlust_field::count,
+    .go_flag_index = wanderlust_field::go_flag,
+    .fields = kFields,
+    .field_count = wanderlust_field::count,
+    .has_selection_list = 1,
+    .selection_specs = kShellPathSelectionSpecs,
+    .selection_spec_count = kShellPathSelectionSpecCount,
+    .child_pass = 1,
+    .set_defaults = wanderlust_set_defaults,
+    .init_proc = shell_dialog_init_proc,
+    .generate = wanderlust_generate,
+    .dialog = &kWanderlustDialog,
 };

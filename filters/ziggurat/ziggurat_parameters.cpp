@@ -7,7 +7,7 @@
 
 #include "shell/kestrel_shell.h"
 
-static_assert(sizeof(ZigguratParameters) == 32 * 4, "the block is 32 fields of 32 bits");
+KSHELL_CHECK_FIELDS(ZigguratParameters, ziggurat_field, ZIGGURAT_FIELDS)
 
 const char* const kZigguratPresetNames[kZigguratPresetCount] = {" Reset", " Crunched tower"};
 

@@ -7,57 +7,53 @@
 
 #include <stdint.h>
 
-#include "kestrel_types.h"
+#include "shell/field_list.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 /* The block: 32 fields of 32 bits, in this order. */
-typedef struct ZigguratParameters {
-    int32_t preset;             /* last chosen presets entry, 0 or 1 */
-    int32_t floor_gap_method;   /* floor spacing rule, code 0 to 14 */
-    int32_t reduce;             /* blocks each floor has fewer than the one below */
-    int32_t page;               /* dialog page shown, 1 to 3 */
-    int32_t block_gap_method;   /* block spacing rule, code 0 to 14 */
-    int32_t blocks;             /* size of the base floor; it holds blocks + 1 copies */
-    KReal view_zoom;            /* percent: zoom of the first document view */
-    KReal block_gap;            /* points: gap amount of the block spacing rule */
-    KReal floor_gap;            /* points: gap amount of the floor spacing rule */
-    KBool fill_swatches;        /* 1: each copy's fill from a random document swatch */
-    KBool stroke_swatches;      /* 1: each copy's stroke from a random document swatch */
-    KBool link_gap;             /* 1: floors use the block gap and block gap method */
-    KBool fill;                 /* 1: each copy's fill components drawn anew */
-    KBool stroke;               /* 1: each copy's stroke components drawn anew */
-    KBool width;                /* 1: each copy's stroke width multiplied by a draw */
-    KBool opacity;              /* 1: each copy's opacity drawn */
-    KBool blend;                /* 1: each copy's blending mode drawn */
-    KBool alternate;            /* 1: copies with block + floor index odd drawn at double size */
-    KBool warp;                 /* 1: each copy wrapped in an envelope with a random warp */
-    KBool go_flag;              /* 1 while the generation runs for "AI Go"; no default */
-    KBool preview_flag;         /* 1 when the art in the document is a preview of these settings */
-    KBool preview;              /* the Preview check box */
-    KBool drop_shadow;          /* 1: a shadow copy directly behind each copy */
-    KBool half_fill_shadow;     /* 1: shadow fill is the copy's fill at half strength, else black */
-    KBool shadow_direction;     /* 1: random shadow offset instead of (20, -20) points */
-    KBool shadow_opacity;       /* 1: random shadow opacity */
-    KBool shadow_scaling;       /* 1: random vertical squash of the shadow onto its bottom edge */
-    int32_t dialog_left;        /* saved dialog bounds, dialog coordinates; no default */
-    int32_t dialog_top;
-    int32_t dialog_right;
-    int32_t dialog_bottom;
-    KBool dialog_bounds_saved;  /* 1 once the bounds above are saved */
-} ZigguratParameters;
+#define ZIGGURAT_FIELDS(F)                                                                             \
+    F(preset, int)               /* last chosen presets entry, 0 or 1 */                               \
+    F(floor_gap_method, int)     /* floor spacing rule, code 0 to 14 */                                \
+    F(reduce, int)               /* blocks each floor has fewer than the one below */                  \
+    F(page, int)                 /* dialog page shown, 1 to 3 */                                       \
+    F(block_gap_method, int)     /* block spacing rule, code 0 to 14 */                                \
+    F(blocks, int)               /* size of the base floor; it holds blocks + 1 copies */              \
+    F(view_zoom, real)           /* percent: zoom of the first document view */                        \
+    F(block_gap, real)           /* points: gap amount of the block spacing rule */                    \
+    F(floor_gap, real)           /* points: gap amount of the floor spacing rule */                    \
+    F(fill_swatches, bool)       /* 1: each copy's fill from a random document swatch */               \
+    F(stroke_swatches, bool)     /* 1: each copy's stroke from a random document swatch */             \
+    F(link_gap, bool)            /* 1: floors use the block gap and block gap method */                \
+    F(fill, bool)                /* 1: each copy's fill components drawn anew */                       \
+    F(stroke, bool)              /* 1: each copy's stroke components drawn anew */                     \
+    F(width, bool)               /* 1: each copy's stroke width multiplied by a draw */                \
+    F(opacity, bool)             /* 1: each copy's opacity drawn */                                    \
+    F(blend, bool)               /* 1: each copy's blending mode drawn */                              \
+    F(alternate, bool)           /* 1: copies with block + floor index odd drawn at double size */     \
+    F(warp, bool)                /* 1: each copy wrapped in an envelope with a random warp */          \
+    F(go_flag, bool)             /* 1 while the generation runs for "AI Go"; no default */             \
+    F(preview_flag, bool)        /* 1 when the art in the document is a preview of these settings */   \
+    F(preview, bool)             /* the Preview check box */                                           \
+    F(drop_shadow, bool)         /* 1: a shadow copy directly behind each copy */                      \
+    F(half_fill_shadow, bool)    /* 1: shadow fill is the copy's fill at half strength, else black */  \
+    F(shadow_direction, bool)    /* 1: random shadow offset instead of (20, -20) points */             \
+    F(shadow_opacity, bool)      /* 1: random shadow opacity */                                        \
+    F(shadow_scaling, bool)      /* 1: random vertical squash of the shadow onto its bottom edge */    \
+    F(dialog_left, int)          /* saved dialog bounds, dialog coordinates; no default */             \
+    F(dialog_top, int)                                                                                 \
+    F(dialog_right, int)                                                                               \
+    F(dialog_bottom, int)                                                                              \
+    F(dialog_bounds_saved, bool) /* 1 once the bounds above are saved */
 
-/* Field indexes the dialog table uses (32-bit fields counted from 0). */
-enum {
-    kZigguratFieldPreset = 0,
-    kZigguratFieldPage = 3,
-    kZigguratFieldViewZoom = 6,
-    kZigguratFieldGoFlag = 19,
-    kZigguratFieldPreview = 21,
-    kZigguratFieldDialogLeft = 27
-};
+typedef struct ZigguratParameters { KSHELL_FIELD_MEMBERS(ZIGGURAT_FIELDS) } ZigguratParameters;
+
+/* Field indexes: ziggurat_field::preset and so on, ziggurat_field::count fields in all. */
+namespace ziggurat_field {
+KSHELL_FIELD_INDEXES(ZIGGURAT_FIELDS)
+}
 
 /* Number of presets-popup entries (ids 0 and 1). */
 enum { kZigguratPresetCount = 2 };

@@ -1,8 +1,6 @@
 // ziggurat_plugin.cpp: the TK57_Ziggurat deliverable record: names, suite
 // table, registration values, selection list, block layout, and its dialog
 // and generation.
-#include <cstddef>
-
 #include "filters/ziggurat/ziggurat_dialog.h"
 #include "filters/ziggurat/ziggurat_parameters.h"
 #include "shell/kestrel_shell.h"
@@ -25,23 +23,27 @@ const KShellSuiteEntry kSuites[] = {
     KSHELL_SUITES_TAIL,
 };
 
+const KShellField kFields[] = KSHELL_FIELD_TABLE(ZIGGURAT_FIELDS);
+
 }  // namespace
 
 const KShellDeliverable kShellDeliverable = {
-    "TK57_Ziggurat",
-    kSuites,
-    static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
-    1,
-    {0, 0, 0, 0, 1, 0},
-    KSHELL_GLOBALS_WITH_SELECTION,
-    static_cast<int32_t>(sizeof(ZigguratParameters)),
-    static_cast<int32_t>(offsetof(ZigguratParameters, go_flag) / 4),
-    1,
-    kShellPathSelectionSpecs,
-    kShellPathSelectionSpecCount,
-    1,
-    ziggurat_set_defaults,
-    shell_dialog_init_proc,
-    ziggurat_generate,
-    &kZigguratDialog,
+    .filter_name = "TK57_Ziggurat",
+    .suites = kSuites,
+    .suite_count = static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
+    .enable_action = 1,
+    .enable_words = {0, 0, 0, 0, 1, 0},
+    .globals_size = KSHELL_GLOBALS_WITH_SELECTION,
+    .parameter_size = 4 * ziggurat_field::count,
+    .go_flag_index = ziggurat_field::go_flag,
+    .fields = kFields,
+    .field_count = ziggurat_field::count,
+    .has_selection_list = 1,
+    .selection_specs = kShellPathSelectionSpecs,
+    .selection_spec_count = kShellPathSelectionSpecCount,
+    .child_pass = 1,
+    .set_defaults = ziggurat_set_defaults,
+    .init_proc = shell_dialog_init_proc,
+    .generate = ziggurat_generate,
+    .dialog = &kZigguratDialog,
 };

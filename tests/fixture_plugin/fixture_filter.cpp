@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "shell/kestrel_shell.h"
-#include "tests/fixture_plugin/fixture_parameters.h"
+#include "fixture_parameters.h"
 
 namespace {
 
@@ -148,20 +148,20 @@ KResult init_proc(KADMDialog dialog) {
 }  // namespace
 
 const KShellDeliverable kShellDeliverable = {
-    "TK57_Fixture",
-    kSuites,
-    static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
-    1,
-    {0, 0, 0, 0, 1, 0},
-    KSHELL_GLOBALS_WITH_SELECTION,
-    static_cast<int32_t>(sizeof(FixtureParameters)),
-    static_cast<int32_t>(offsetof(FixtureParameters, go_flag) / 4),
-    1,
-    kSelectionSpecs,
-    static_cast<int16_t>(sizeof kSelectionSpecs / sizeof kSelectionSpecs[0]),
-    1,
-    set_defaults,
-    init_proc,
-    generate,
-    nullptr, /* no dialog kit description: the fixture builds its items by hand */ 
+    .filter_name = "TK57_Fixture",
+    .suites = kSuites,
+    .suite_count = static_cast<int32_t>(sizeof kSuites / sizeof kSuites[0]),
+    .enable_action = 1,
+    .enable_words = {0, 0, 0, 0, 1, 0},
+    .globals_size = KSHELL_GLOBALS_WITH_SELECTION,
+    .parameter_size = static_cast<int32_t>(sizeof(FixtureParameters)),
+    .go_flag_index = static_cast<int32_t>(offsetof(FixtureParameters, go_flag) / 4),
+    .has_selection_list = 1,
+    .selection_specs = kSelectionSpecs,
+    .selection_spec_count = static_cast<int16_t>(sizeof kSelectionSpecs / sizeof kSelectionSpecs[0]),
+    .child_pass = 1,
+    .set_defaults = set_defaults,
+    .init_proc = init_proc,
+    .generate = generate,
+    .dialog = nullptr, /* no dialog kit description: the fixture builds its items by hand */
 };
