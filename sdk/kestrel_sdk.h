@@ -14,5 +14,6 @@
 #include "ai_user.h"
 #include "ai_filter.h"
 #include "adm.h"
+#include "plugin_resources.h"
 
 #endif /* KESTREL_SDK_H */

@@ -1,10 +1,11 @@
-// art_geometry.cpp: bounds centres and the transforms every generation
-// makes.
+// art_geometry.cpp: bounds centres, transforms about a centre and the
+// transforms every generation makes.
 #include "shell/art_geometry.h"
 
 namespace {
 
-constexpr int32_t kTransformOptions = 15;
+constexpr int32_t kTransformOptions =
+    kTransformObjects | kTransformFillGradients | kTransformFillPatterns | kTransformStrokePatterns;
 constexpr KReal kLineScale = 1.0f;
 
 }  // namespace
@@ -17,6 +18,13 @@ KResult shell_art_centre(KArtHandle art, KReal* out_x, KReal* out_y) {
         *out_y = r.bottom + (r.top - r.bottom) * 0.5f;
     }
     return result;
+}
+
+void shell_matrix_about(KMatrix* matrix, const KShellAboutCentre* a) {
+    gRealMathSuite->matrix_set_translate(matrix, -a->cx, -a->cy);
+    if (a->scale == 1) gRealMathSuite->matrix_concat_scale(matrix, a->sx, a->sy);
+    if (a->rotate == 1) gRealMathSuite->matrix_concat_rotate(matrix, a->angle);
+    gRealMathSuite->matrix_concat_translate(matrix, a->cx, a->cy);
 }
 
 KResult shell_transform_art(KArtHandle art, const KMatrix* matrix) {

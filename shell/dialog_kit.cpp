@@ -4,6 +4,7 @@
 // dialog position memory. The parameter block is the dialog's user data and
 // is written at once by every notifier.
 #include "shell/dialog_kit.h"
+#include "shell/selection_list.h"
 
 #include <cmath>
 

@@ -3,14 +3,13 @@
 #include "shell/drop_shadow.h"
 
 #include "shell/art_geometry.h"
+#include "shell/random_styling.h"
 
 namespace {
 
 // The fixed offset, points: right and down.
 constexpr KReal kShadowOffset = 20.0f;
 
-// -1 for a draw above one half, else +1.
-KReal sign_of_draw() { return shell_draw() > 0.5f ? -1.0f : 1.0f; }
 
 // Squash the shadow vertically by a draw, onto its own bottom edge.
 KResult squash(KArtHandle shadow) {
@@ -21,9 +20,8 @@ KResult squash(KArtHandle shadow) {
     const KReal py = bounds.bottom;
     const KReal factor = shell_draw();
     KMatrix matrix{};
-    gRealMathSuite->matrix_set_translate(&matrix, -px, -py);
-    gRealMathSuite->matrix_concat_scale(&matrix, 1.0f, factor);
-    gRealMathSuite->matrix_concat_translate(&matrix, px, py);
+    const KShellAboutCentre about = {.cx = px, .cy = py, .scale = 1, .sx = 1.0f, .sy = factor};
+    shell_matrix_about(&matrix, &about);
     return shell_transform_art(shadow, &matrix);
 }
 
@@ -65,9 +63,9 @@ KResult shell_drop_shadow(KArtHandle art, const KShellShadowOptions* options, KA
     KReal dx = kShadowOffset;
     KReal dy = -kShadowOffset;
     if (options->random_direction == 1) {
-        const KReal sx = sign_of_draw();
+        const KReal sx = shell_draw_sign();
         dx = shell_draw() * sx * kShadowOffset;
-        const KReal sy = sign_of_draw();
+        const KReal sy = shell_draw_sign();
         dy = shell_draw() * sy * -kShadowOffset;
     }
     if (options->random_opacity == 1 && gBlendStyleSuite != nullptr) gBlendStyleSuite->set_opacity(shadow, shell_draw());

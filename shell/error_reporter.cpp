@@ -6,6 +6,8 @@
 // by its message; the list ends at the first empty entry, and a code that no
 // pair matches gets the message of the last pair.
 #include "shell/shell_private.h"
+#include "shell/error_reporter.h"
+#include "shell/text_helpers.h"
 
 namespace {
 
@@ -66,10 +68,10 @@ KResult error_init(KADMDialog dialog) {
     if (gADMDialogSuite->get_item(dialog, kADMOKItem, &item) == kNoErr && item != nullptr) {
         gADMItemSuite->set_notify_proc(item, shell_default_notify);
     }
-    if (gADMDialogSuite->get_item(dialog, 2, &item) == kNoErr && item != nullptr) {
+    if (gADMDialogSuite->get_item(dialog, kErrorDialogMessageItem, &item) == kNoErr && item != nullptr) {
         gADMItemSuite->set_text(item, texts->message);
     }
-    if (gADMDialogSuite->get_item(dialog, 3, &item) == kNoErr && item != nullptr) {
+    if (gADMDialogSuite->get_item(dialog, kErrorDialogCodeItem, &item) == kNoErr && item != nullptr) {
         gADMItemSuite->set_text(item, texts->code);
     }
     return kNoErr;
@@ -100,7 +102,7 @@ void shell_report_error(KSPMessageData* message, KResult code) {
     bool found = false;
     for (;;) {
         char entry[kShellTextBufferSize] = {};
-        if (gADMBasicSuite->get_indexed_string(message->self, kShellErrorStrings, i, entry, kShellTextBufferSize - 1) !=
+        if (gADMBasicSuite->get_indexed_string(message->self, kErrorStringsResource, i, entry, kShellTextBufferSize - 1) !=
             kNoErr) {
             return;
         }
@@ -116,17 +118,17 @@ void shell_report_error(KSPMessageData* message, KResult code) {
     if (!found && i == 1) return;
 
     ErrorTexts texts = {};
-    if (gADMBasicSuite->get_indexed_string(message->self, kShellErrorStrings, found ? i + 1 : i - 1, texts.message,
+    if (gADMBasicSuite->get_indexed_string(message->self, kErrorStringsResource, found ? i + 1 : i - 1, texts.message,
                                            kShellTextBufferSize) != kNoErr) {
         return;
     }
     if (!code_text(code, texts.code)) return;
     int32_t item = 0;
-    gADMDialogSuite->modal(message->self, "Error Dialog", kShellErrorDialog, 0, error_init, &texts, &item);
+    gADMDialogSuite->modal(message->self, "Error Dialog", kErrorDialogResource, 0, error_init, &texts, &item);
 }
 
 void shell_about(KSPMessageData* message) {
     if (gADMDialogSuite == nullptr || gADMItemSuite == nullptr) return;
     int32_t item = 0;
-    gADMDialogSuite->modal(message->self, "About Dialog", kShellAboutDialog, 0, about_init, nullptr, &item);
+    gADMDialogSuite->modal(message->self, "About Dialog", kAboutDialogResource, 0, about_init, nullptr, &item);
 }

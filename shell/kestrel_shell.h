@@ -30,14 +30,6 @@ extern "C" {
 /* ---- Resource numbers and fixed texts ------------------------------------ */
 
 enum {
-    kShellRegistrationStrings = 16000, /* string list: menu category (1) and title (2) */
-    kShellErrorStrings = 16050,        /* string list: the error table, code and message pairs */
-    kShellAboutDialog = 16050,         /* dialog: the About box */
-    kShellErrorDialog = 16051,         /* dialog: "Plug-in Error" */
-    kShellSettingsDialog = 16100       /* dialog: the empty settings dialog */
-};
-
-enum {
     kShellRegistrationBufferSize = 65, /* bytes for one registration string, zero included */
     kShellTextBufferSize = 256,        /* bytes for error-table entries, message and code text */
     kShellMaxParameterSize = 1024      /* largest parameter block the shell snapshots, bytes */
@@ -211,89 +203,6 @@ KSHELL_HIDDEN KResult shell_generation_head(void* block, int32_t* out_decision);
  * frees the list. Any failure frees the list, clears the preview flag (the
  * art left is no finished preview) and is returned. */
 KSHELL_HIDDEN KResult shell_generation_run(void* block, int suites_ok, KResult (*make_anew)(void* block));
-
-/* ---- Selection list ------------------------------------------------------- */
-
-/* Collect the selected art of the deliverable's selection_specs into the globals
- * block (count -1 when nothing matched or the query failed), then take the
- * direct children of selected compound paths out (null entries) when the
- * deliverable asks for the child pass. A list still held is freed first. */
-KSHELL_HIDDEN KResult shell_selection_collect(void);
-/* Dispose of the list (if any) and set the count to -1. Safe to repeat. */
-KSHELL_HIDDEN void shell_selection_free(void);
-/* Entry index of the list (null entries included); null outside 0..count-1. */
-KSHELL_HIDDEN KArtHandle shell_selection_entry(int32_t index);
-/* The finishing step of a real run of a filter that replaces its sources:
- * dispose of the art of every non-null entry in index order from 0, stopping
- * at the first failure, then free the list. Answers that failure, else 0. */
-KSHELL_HIDDEN KResult shell_selection_dispose_all(void);
-
-/* The art types the path filters take into their selection list, in this
- * order: compound paths, paths, mystery paths, symbols, text, placed, raster
- * and mesh art, each selected. */
-enum { kShellPathSelectionSpecCount = 8 };
-KSHELL_HIDDEN extern const KArtSpec kShellPathSelectionSpecs[kShellPathSelectionSpecCount];
-
-/* ---- Random draws and swatch picks shared by the generations ------------- */
-
-/* One call of the host's random service: a real r with 0 <= r < 1 (0 when the
- * suite is missing). */
-KSHELL_HIDDEN KReal shell_draw(void);
-/* A swatch pick with one draw: position int(r x swatch_count) + 1, capped at
- * the count, with 0 and 1 turned into 2. The swatch's colour replaces colour
- * and turns paint on; a position the host has no swatch or colour for leaves
- * both unchanged. */
-KSHELL_HIDDEN void shell_pick_swatch(int32_t swatch_count, KColour* colour, KBool* paint);
-
-/* New components for a colour by draws: three for process and RGB colours
- * (a process colour's black is kept), one for grey, none for other kinds. */
-KSHELL_HIDDEN void shell_draw_components(KColour* colour);
-
-/* The random restyling of the copy filters, each step only when its flag
- * is 1, in this order: fill components, stroke components, stroke width
- * times a draw, fill swatch, stroke swatch. */
-typedef struct KShellRestyle {
-    KBool fill;
-    KBool stroke;
-    KBool width;
-    KBool fill_swatches;
-    KBool stroke_swatches;
-    int32_t swatch_count;  /* of the current document, read once per run */
-} KShellRestyle;
-
-/* Restyle a copy and transform it by matrix (line scale 1, options 15). A
- * copy of type kCompoundPathArt is done member by member in child order,
- * each member restyled and then transformed, so that every member gets its
- * own draws and the same matrix; type is the copy's art type. The path
- * style's read and write are not checked; a failed child query or
- * transform ends it with that code. */
-KSHELL_HIDDEN KResult shell_restyle_and_transform(KArtHandle art, int16_t type, const KShellRestyle* restyle,
-                                                  const KMatrix* matrix);
-
-/* ---- Error reporting and the About box ------------------------------------ */
-
-/* Show a non-zero code in the "Plug-in Error" dialog with the message of the
- * error table; silent for "STOP" and without the dialog-manager suites. */
-KSHELL_HIDDEN void shell_report_error(KSPMessageData* message, KResult code);
-/* Show the About box (dialog 16050). */
-KSHELL_HIDDEN void shell_about(KSPMessageData* message);
-/* A notify proc that only runs the default handling (closes OK and Cancel). */
-KSHELL_HIDDEN void shell_default_notify(KADMItem item, KADMNotifier notifier);
-
-/* ---- Text helpers ---------------------------------------------------------
- * Length-prefixed text: one length byte, then the characters. */
-
-/* Length of a zero-terminated text. */
-KSHELL_HIDDEN int32_t shell_text_length(const char* text);
-/* Turn a zero-terminated text into a length-prefixed one in place; a text of
- * 256 characters or more is left unchanged and 0 is answered, else 1. */
-KSHELL_HIDDEN KBool shell_c_to_pascal(char* text);
-/* Turn a length-prefixed text back into a zero-terminated one in place (the
- * buffer holds at least length + 1 bytes). */
-KSHELL_HIDDEN void shell_pascal_to_c(char* text);
-/* Write a four-character code as a length-prefixed text of four characters,
- * first character from the most significant byte (5 bytes). */
-KSHELL_HIDDEN void shell_code_to_pascal(KResult code, char* out_text);
 
 #ifdef __cplusplus
 }

@@ -27,8 +27,8 @@ KResult shell_mirror_images(KArtHandle art, const KShellMirrorOptions* options) 
         // Composed as translations by -b, b and the offset, which amount to
         // the offset.
         KMatrix matrix{};
-        gRealMathSuite->matrix_set_translate(&matrix, -bx, -by);
-        gRealMathSuite->matrix_concat_translate(&matrix, bx, by);
+        const KShellAboutCentre about = {.cx = bx, .cy = by};
+        shell_matrix_about(&matrix, &about);
         gRealMathSuite->matrix_concat_translate(&matrix, kMoveX[i] * (2.0f * (options->centre_x - bx)),
                                                 kMoveY[i] * (2.0f * (options->centre_y - by)));
         result = shell_transform(images[i], &matrix, options->per_member);
@@ -40,9 +40,8 @@ KResult shell_mirror_images(KArtHandle art, const KShellMirrorOptions* options) 
         KResult result = shell_art_centre(images[i], &ex, &ey);
         if (result != kNoErr) return result;
         KMatrix matrix{};
-        gRealMathSuite->matrix_set_translate(&matrix, -ex, -ey);
-        gRealMathSuite->matrix_concat_scale(&matrix, kFlipX[i], kFlipY[i]);
-        gRealMathSuite->matrix_concat_translate(&matrix, ex, ey);
+        const KShellAboutCentre flip = {.cx = ex, .cy = ey, .scale = 1, .sx = kFlipX[i], .sy = kFlipY[i]};
+        shell_matrix_about(&matrix, &flip);
         result = shell_transform(images[i], &matrix, options->per_member);
         if (result != kNoErr) return result;
     }

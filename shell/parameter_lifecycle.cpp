@@ -5,6 +5,7 @@
 
 #include "shell/dialog_kit.h"
 #include "shell/shell_private.h"
+#include "shell/selection_list.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ KResult shell_get_parameters(KFilterMessage* message) {
 
     int32_t item = 0;
     const KResult dialog_result = gADMDialogSuite->modal(message->d.self, kShellDeliverable.filter_name,
-                                                         kShellSettingsDialog, 0, kShellDeliverable.init_proc,
+                                                         kSettingsDialogResource, 0, kShellDeliverable.init_proc,
                                                          block, &item);
     if (dialog_result == kNoErr && item == kADMOKItem) return kNoErr;
 

@@ -1,6 +1,8 @@
 // plugin_main.cpp: PluginMain, the routing of the host's messages, and the
 // life of the globals block (start-up, shut-down, unload, reload).
 #include "shell/shell_private.h"
+#include "shell/selection_list.h"
+#include "shell/error_reporter.h"
 
 KShellGlobals* gShellGlobals = nullptr;
 

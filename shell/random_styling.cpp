@@ -1,10 +1,12 @@
-// random_styling.cpp: the random draw, the swatch pick and the restyling of
-// copies that the generations share.
+// random_styling.cpp: the random draw, the swatch pick, the restyling of
+// copies and their opacity and blending-mode draws, which the generations
+// share.
 #include <cmath>
 
 #include "shell/kestrel_shell.h"
 
 #include "shell/art_geometry.h"
+#include "shell/random_styling.h"
 
 KReal shell_draw(void) {
     KReal r = 0;
@@ -37,16 +39,32 @@ void shell_draw_components(KColour* colour) {
     }
 }
 
+void shell_restyle_style(KPathStyle* style, const KShellRestyle* r) {
+    if (r->fill == 1) shell_draw_components(&style->fill);
+    if (r->stroke == 1) shell_draw_components(&style->stroke);
+    if (r->width == 1) style->stroke_width = style->stroke_width * shell_draw();
+    if (r->fill_swatches == 1) shell_pick_swatch(r->swatch_count, &style->fill, &style->fill_paint);
+    if (r->stroke_swatches == 1) shell_pick_swatch(r->swatch_count, &style->stroke, &style->stroke_paint);
+}
+
+KReal shell_draw_sign(void) { return shell_draw() > 0.5f ? -1.0f : 1.0f; }
+
+void shell_draw_opacity(KArtHandle art) { gBlendStyleSuite->set_opacity(art, shell_draw()); }
+
+void shell_draw_blending_mode(KArtHandle art) {
+    int32_t mode = static_cast<int32_t>(std::trunc(static_cast<double>(shell_draw()) * 20.0));
+    if (mode > 15) mode = 0;
+    gBlendStyleSuite->set_blending_mode(art, mode);
+}
+
 namespace {
 
+// The path style of art read, restyled and written back; neither host call
+// is checked.
 void restyle(KArtHandle art, const KShellRestyle& r) {
     KPathStyle style{};
     gPathStyleSuite->get_path_style(art, &style);
-    if (r.fill == 1) shell_draw_components(&style.fill);
-    if (r.stroke == 1) shell_draw_components(&style.stroke);
-    if (r.width == 1) style.stroke_width = style.stroke_width * shell_draw();
-    if (r.fill_swatches == 1) shell_pick_swatch(r.swatch_count, &style.fill, &style.fill_paint);
-    if (r.stroke_swatches == 1) shell_pick_swatch(r.swatch_count, &style.stroke, &style.stroke_paint);
+    shell_restyle_style(&style, &r);
     gPathStyleSuite->set_path_style(art, &style);
 }
 

@@ -2,6 +2,7 @@
 // 16000 (entry 1 the menu category, entry 2 the title) and gives its menu
 // item automatic enabling.
 #include "shell/shell_private.h"
+#include "shell/text_helpers.h"
 
 KResult shell_register_filter(KSPMessageData* message) {
     if (gADMBasicSuite == nullptr || gFilterSuite == nullptr || gMenuSuite == nullptr) return kSuiteNotFoundErr;
@@ -12,12 +13,12 @@ KResult shell_register_filter(KSPMessageData* message) {
         char category[kShellRegistrationBufferSize] = {};
         char title[kShellRegistrationBufferSize] = {};
         // A failed read is taken as an empty text: nothing to register.
-        if (gADMBasicSuite->get_indexed_string(message->self, kShellRegistrationStrings, index, category,
+        if (gADMBasicSuite->get_indexed_string(message->self, kRegistrationStringsResource, index, category,
                                                kShellRegistrationBufferSize) != kNoErr) {
             category[0] = '\0';
         }
         if (category[0] == '\0') break;
-        if (gADMBasicSuite->get_indexed_string(message->self, kShellRegistrationStrings, index + 1, title,
+        if (gADMBasicSuite->get_indexed_string(message->self, kRegistrationStringsResource, index + 1, title,
                                                kShellRegistrationBufferSize) != kNoErr) {
             title[0] = '\0';
         }

@@ -5,6 +5,7 @@
 // path; the child pass nulls them, so that a compound path is treated once,
 // as a whole. Entries are never removed or reordered.
 #include "shell/shell_private.h"
+#include "shell/selection_list.h"
 
 namespace {
 
@@ -94,6 +95,12 @@ void shell_selection_free(void) {
         g->selection = nullptr;
     }
     g->selection_count = -1;
+}
+
+KBool shell_selection_ensure(void) {
+    if (!holds_selection_fields()) return 0;
+    if (gShellGlobals->selection_count == -1) shell_selection_collect();
+    return gShellGlobals->selection_count == -1 ? 0 : 1;
 }
 
 KArtHandle shell_selection_entry(int32_t index) {

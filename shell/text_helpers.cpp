@@ -1,6 +1,7 @@
 // text_helpers.cpp: zero-terminated and length-prefixed texts (one length
 // byte, then the characters), as the registration and number parsing need.
 #include "shell/kestrel_shell.h"
+#include "shell/text_helpers.h"
 
 int32_t shell_text_length(const char* text) {
     int32_t n = 0;

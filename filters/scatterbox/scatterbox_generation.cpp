@@ -12,6 +12,7 @@
 #include "shell/art_geometry.h"
 #include "shell/drop_shadow.h"
 #include "shell/mirror_pattern.h"
+#include "shell/random_styling.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr KReal kNineTenths = 0.9f;
 constexpr KReal kTenth = 0.1f;
 constexpr KReal kSeventh = 0.14285715f;
 
-KReal draw() { return shell_draw(); }
 
 // What stays fixed for one run.
 struct Run {
@@ -74,13 +74,13 @@ Centre region_point(const Run& run, int32_t s, KReal r1, KReal r2) {
 void draw_components(KColour& c, bool share_of_black) {
     switch (c.kind) {
         case kProcessColour:
-            for (int i = 0; i < 3; ++i) c.body[i] = draw();
-            c.body[3] = share_of_black ? c.body[3] * draw() : draw();
+            for (int i = 0; i < 3; ++i) c.body[i] = shell_draw();
+            c.body[3] = share_of_black ? c.body[3] * shell_draw() : shell_draw();
             break;
         case kRGBColour:
-            for (int i = 0; i < 3; ++i) c.body[i] = draw();
+            for (int i = 0; i < 3; ++i) c.body[i] = shell_draw();
             break;
-        case kGreyColour: c.body[0] = draw(); break;
+        case kGreyColour: c.body[0] = shell_draw(); break;
         default: break;
     }
 }
@@ -95,16 +95,15 @@ void style_shape(const ScatterboxParameters& p, KArtHandle art) {
     if (p.fill_swatches == 1) shell_pick_swatch(swatch_count, &style.fill, &style.fill_paint);
     if (p.stroke == 1) draw_components(style.stroke, false);
     if (p.stroke_swatches == 1) shell_pick_swatch(swatch_count, &style.stroke, &style.stroke_paint);
-    if (p.width == 1) style.stroke_width = style.stroke_width * draw();
+    if (p.width == 1) style.stroke_width = style.stroke_width * shell_draw();
     gPathStyleSuite->set_path_style(art, &style);
 }
 
 // Turn art by angle about point c.
 KResult rotate_about(KArtHandle art, Centre c, KReal angle) {
     KMatrix matrix{};
-    gRealMathSuite->matrix_set_translate(&matrix, -c.x, -c.y);
-    gRealMathSuite->matrix_concat_rotate(&matrix, angle);
-    gRealMathSuite->matrix_concat_translate(&matrix, c.x, c.y);
+    const KShellAboutCentre about = {.cx = c.x, .cy = c.y, .rotate = 1, .angle = angle};
+    shell_matrix_about(&matrix, &about);
     return shell_transform_art(art, &matrix);
 }
 
@@ -113,7 +112,7 @@ KResult rotate_about(KArtHandle art, Centre c, KReal angle) {
 KResult finish_shape(const Run& run, KArtHandle shape, KReal angle) {
     const ScatterboxParameters& p = *run.p;
     style_shape(p, shape);
-    if (p.opacity == 1) gBlendStyleSuite->set_opacity(shape, draw());
+    if (p.opacity == 1) shell_draw_opacity(shape);
     Centre c{};
     KResult result = shell_art_centre(shape, &c.x, &c.y);
     if (result != kNoErr) return result;
@@ -155,8 +154,8 @@ KResult scatter(const Run& run) {
         const int32_t kind = scatterbox_choose_kind(&p, &previous_kind);
         KArtHandle shape = nullptr;
         if (kind != kScatterboxNoShape) {
-            const KReal r1 = draw();
-            const KReal r2 = draw();
+            const KReal r1 = shell_draw();
+            const KReal r2 = shell_draw();
             const Centre at = region_point(run, shape_index, r1, r2);
             scatterbox_build_shape(&p, kind, at.x, at.y, &values, &shape);
         }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "shell/kestrel_shell.h"
+#include "shell/random_styling.h"
 
 KSHELL_CHECK_FIELDS(ScatterboxParameters, scatterbox_field, SCATTERBOX_FIELDS)
 
@@ -139,18 +140,17 @@ void only_kind(ScatterboxParameters* p, KBool* kind) {
     *kind = 1;
 }
 
-KReal draw() { return shell_draw(); }
 
 // A strict threshold test on a fresh draw: r x 100 > percent.
-bool draw_above(KReal percent) { return draw() * 100.0f > percent; }
+bool draw_above(KReal percent) { return shell_draw() * 100.0f > percent; }
 
 // 1 + int(r x scale): a count from one draw.
-int32_t count_from_draw(KReal scale) { return 1 + static_cast<int32_t>(std::trunc(draw() * scale)); }
+int32_t count_from_draw(KReal scale) { return 1 + static_cast<int32_t>(std::trunc(shell_draw() * scale)); }
 
 // Both ends of a range, each r x scale.
 void draw_range(KReal& min, KReal& max, KReal scale) {
-    min = draw() * scale;
-    max = draw() * scale;
+    min = shell_draw() * scale;
+    max = shell_draw() * scale;
 }
 
 }  // namespace
@@ -236,9 +236,9 @@ void scatterbox_tumble(void* block) {
     reset_shapes(p);
     const KRealPoint centre = {p->centre_x, p->centre_y};  // the view centre, asked again by the reset
 
-    p->number_of_shapes = static_cast<int32_t>(std::trunc(draw() * 150.0f));
+    p->number_of_shapes = static_cast<int32_t>(std::trunc(shell_draw() * 150.0f));
     if (draw_above(76.0f)) {
-        const int32_t region = static_cast<int32_t>(std::trunc(draw() * 10.0f));
+        const int32_t region = static_cast<int32_t>(std::trunc(shell_draw() * 10.0f));
         p->region = region > 9 ? 9 : region;
     }
     KBool* kinds[] = {&p->rectangles, &p->polygons, &p->stars, &p->spirals, &p->circles};
@@ -257,9 +257,9 @@ void scatterbox_tumble(void* block) {
     draw_range(p->star_outer_radius_min, p->star_outer_radius_max, 300.0f);
     draw_range(p->arc_x_min, p->arc_x_max, 100.0f);
     draw_range(p->arc_y_min, p->arc_y_max, 100.0f);
-    p->decay_min = 10.0f + 90.0f * draw();
-    const KReal grow = 100.0f + 10.0f * draw();  // a 32-bit real before the second draw is taken off
-    p->decay_max = grow - 30.0f * draw();
+    p->decay_min = 10.0f + 90.0f * shell_draw();
+    const KReal grow = 100.0f + 10.0f * shell_draw();  // a 32-bit real before the second draw is taken off
+    p->decay_max = grow - 30.0f * shell_draw();
     p->spiral_turns_min = count_from_draw(14.0f);
     p->spiral_turns_max = count_from_draw(30.0f);
     p->clockwise = draw_above(50.0f) ? 1 : 0;
@@ -267,13 +267,13 @@ void scatterbox_tumble(void* block) {
     draw_range(p->circle_vertical_min, p->circle_vertical_max, 300.0f);
     draw_range(p->circle_horizontal_min, p->circle_horizontal_max, 300.0f);
     if (draw_above(80.0f)) {
-        p->rotation_max = draw() * 360.0f;
-        p->rotation_min = draw() * 360.0f;
+        p->rotation_max = shell_draw() * 360.0f;
+        p->rotation_min = shell_draw() * 360.0f;
     }
     if (draw_above(50.0f)) p->rotate_about_path_centre = 1;
     if (draw_above(70.0f)) p->rotate_about_defined_centre = 1;
-    const KReal x = centre.h + 200.0f * draw();
-    p->centre_x = x - 200.0f * draw();
-    const KReal y = centre.v + 200.0f * draw();
-    p->centre_y = y - 200.0f * draw();
+    const KReal x = centre.h + 200.0f * shell_draw();
+    p->centre_x = x - 200.0f * shell_draw();
+    const KReal y = centre.v + 200.0f * shell_draw();
+    p->centre_y = y - 200.0f * shell_draw();
 }

@@ -1,19 +1,19 @@
 // scatterbox_shapes.cpp: the shape of one scatter attempt: range draws, the
 // eleven shape values, the choice of kind and the host build.
 #include "filters/scatterbox/scatterbox_shapes.h"
+#include "shell/random_styling.h"
 
 #include <cmath>
 
 namespace {
 
-KReal draw() { return shell_draw(); }
 
 // The two sizes of a rectangle or an ellipse: vertical first, then
 // horizontal; linked, the vertical size is the horizontal one.
 void draw_sizes(KReal vertical_min, KReal vertical_max, KReal horizontal_min, KReal horizontal_max, KBool link,
                 KReal* vertical, KReal* horizontal) {
-    *vertical = scatterbox_real_range(draw(), vertical_min, vertical_max);
-    *horizontal = scatterbox_real_range(draw(), horizontal_min, horizontal_max);
+    *vertical = scatterbox_real_range(shell_draw(), vertical_min, vertical_max);
+    *horizontal = scatterbox_real_range(shell_draw(), horizontal_min, horizontal_max);
     if (link == 1) *vertical = *horizontal;
 }
 
@@ -34,25 +34,25 @@ int32_t scatterbox_int_range(KReal r, int32_t min, int32_t max) {
 void scatterbox_draw_shape_values(const ScatterboxParameters* p, KReal rad_min, KReal rad_max,
                                   ScatterboxShapeValues* out_values) {
     ScatterboxShapeValues& v = *out_values;
-    v.star_points = scatterbox_int_range(draw(), p->star_points_min, p->star_points_max);
-    v.polygon_sides = scatterbox_int_range(draw(), p->polygon_points_min, p->polygon_points_max);
-    v.quarter_turns = scatterbox_int_range(draw(), p->spiral_turns_min, p->spiral_turns_max);
-    v.rounded = scatterbox_real_range(draw(), p->rounded_min, p->rounded_max);
-    v.arc_x = scatterbox_real_range(draw(), p->arc_x_min, p->arc_x_max);
-    v.arc_y = scatterbox_real_range(draw(), p->arc_y_min, p->arc_y_max);
-    v.decay = scatterbox_real_range(draw(), p->decay_min, p->decay_max);
-    const KReal a = scatterbox_real_range(draw(), p->star_inner_radius_min, p->star_inner_radius_max);
-    const KReal b = scatterbox_real_range(draw(), p->star_outer_radius_min, p->star_outer_radius_max);
+    v.star_points = scatterbox_int_range(shell_draw(), p->star_points_min, p->star_points_max);
+    v.polygon_sides = scatterbox_int_range(shell_draw(), p->polygon_points_min, p->polygon_points_max);
+    v.quarter_turns = scatterbox_int_range(shell_draw(), p->spiral_turns_min, p->spiral_turns_max);
+    v.rounded = scatterbox_real_range(shell_draw(), p->rounded_min, p->rounded_max);
+    v.arc_x = scatterbox_real_range(shell_draw(), p->arc_x_min, p->arc_x_max);
+    v.arc_y = scatterbox_real_range(shell_draw(), p->arc_y_min, p->arc_y_max);
+    v.decay = scatterbox_real_range(shell_draw(), p->decay_min, p->decay_max);
+    const KReal a = scatterbox_real_range(shell_draw(), p->star_inner_radius_min, p->star_inner_radius_max);
+    const KReal b = scatterbox_real_range(shell_draw(), p->star_outer_radius_min, p->star_outer_radius_max);
     v.star_radius_small = b < a ? b : a;
     v.star_radius_large = b < a ? a : b;
-    v.polygon_radius = scatterbox_real_range(draw(), p->polygon_radius_min, p->polygon_radius_max);
-    v.angle = draw() * (rad_max - rad_min) + rad_min;
+    v.polygon_radius = scatterbox_real_range(shell_draw(), p->polygon_radius_min, p->polygon_radius_max);
+    v.angle = shell_draw() * (rad_max - rad_min) + rad_min;
 }
 
 int32_t scatterbox_choose_kind(const ScatterboxParameters* p, int32_t* previous) {
     int32_t code = 0;
     if (p->even_mix == 0) {
-        code = static_cast<int32_t>(std::trunc(5.0f * draw() + 1.0f));
+        code = static_cast<int32_t>(std::trunc(5.0f * shell_draw() + 1.0f));
         if (code > kScatterboxPolygon) code = kScatterboxPolygon;
     } else {
         code = *previous + 1;

@@ -10,6 +10,8 @@
 #include "filters/wanderlust/wanderlust_parameters.h"
 #include "shell/art_geometry.h"
 #include "shell/mirror_pattern.h"
+#include "shell/selection_list.h"
+#include "shell/random_styling.h"
 
 namespace {
 

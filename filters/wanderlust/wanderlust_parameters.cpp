@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shell/kestrel_shell.h"
+#include "shell/random_styling.h"
 
 KSHELL_CHECK_FIELDS(WanderlustParameters, wanderlust_field, WANDERLUST_FIELDS)
 

@@ -4,6 +4,7 @@
 #include "filters/wanderlust/wanderlust_dialog.h"
 #include "filters/wanderlust/wanderlust_parameters.h"
 #include "shell/kestrel_shell.h"
+#include "shell/selection_list.h"
 
 namespace {
 

@@ -9,7 +9,11 @@
 
 #include "filters/ziggurat/ziggurat_dialog.h"
 #include "filters/ziggurat/ziggurat_parameters.h"
+#include "shell/art_geometry.h"
 #include "shell/drop_shadow.h"
+#include "shell/warp.h"
+#include "shell/selection_list.h"
+#include "shell/random_styling.h"
 
 namespace {
 
@@ -17,11 +21,6 @@ namespace {
 constexpr int32_t kMaxFloors = 210;
 // One third as the nearest 32-bit real.
 constexpr double kThird = 0.33333334f;
-
-KReal draw() { return shell_draw(); }
-
-// -1 for a draw above one half, else +1.
-KReal sign_from(KReal r) { return r > 0.5f ? -1.0f : 1.0f; }
 
 // What stays fixed for one run.
 struct Run {
@@ -32,32 +31,6 @@ struct Run {
     KReal floor_gap;
     int32_t floor_method;
 };
-
-// Wrap the copy in an envelope of its own shape and warp it. The eight
-// draws are made even when the style leaves the envelope plain.
-KResult warp(KArtHandle copy) {
-    KArtHandle shape = nullptr;
-    KResult result = gArtSuite->duplicate_art(copy, kPlaceAboveAll, copy, &shape);
-    if (result != kNoErr) return result;
-    KArtHandle contents[1] = {copy};
-    const KEnvelopeOptions options = {0, 50};
-    KArtHandle envelope = nullptr;
-    result = gEnvelopeSuite->make_envelope(contents, 1, shape, &options, &envelope);
-    if (result != kNoErr) return result;
-    const int32_t style = static_cast<int32_t>(std::trunc(static_cast<double>(draw()) * 18.0));
-    KReal sign = sign_from(draw());
-    const KReal bend = draw() * sign;
-    sign = sign_from(draw());
-    const KReal horizontal = draw() * sign;
-    sign = sign_from(draw());
-    const KReal vertical = draw() * sign;
-    const KBool rotate = draw() > 0.5f ? 1 : 0;
-    if (style >= 1 && style <= 15) {
-        result = gEnvelopeSuite->apply_warp(envelope, style, bend, horizontal, vertical, rotate);
-        if (result != kNoErr) return result;
-    }
-    return kNoErr;
-}
 
 // Spacing rule shared by blocks and floors: the new offset from the old one,
 // the index (block index i, or floor count n), the gap and the object's
@@ -75,9 +48,9 @@ KReal next_offset(int32_t code, KReal offset, int32_t index, KReal gap, KReal si
         case 3: out = odd ? o + g * 0.5 : o + g; break;
         case 4: out = o + g / (n + 1.0); break;
         case 5: out = odd ? o + g : o + g / (n + 1.0); break;
-        case 6: out = o + static_cast<double>(draw()) * g; break;
+        case 6: out = o + static_cast<double>(shell_draw()) * g; break;
         case 7: out = n * (static_cast<double>(size) + g); break;
-        case 8: out = n * (static_cast<double>(size) + static_cast<double>(draw()) * g); break;
+        case 8: out = n * (static_cast<double>(size) + static_cast<double>(shell_draw()) * g); break;
         case 9: out = n * size + (odd ? g * 0.5 : g); break;
         case 10: out = o + g - n; break;
         case 11: out = o + static_cast<double>(index % 10) * g; break;
@@ -109,9 +82,9 @@ KResult place_copy(const Run& run, KArtHandle source, KReal cx, KReal cy, int32_
     if (result != kNoErr) return result;
 
     KMatrix matrix{};
-    gRealMathSuite->matrix_set_translate(&matrix, -cx, -cy);
-    if (p.alternate == 1 && i % 2 != j % 2) gRealMathSuite->matrix_concat_scale(&matrix, 2.0f, 2.0f);
-    gRealMathSuite->matrix_concat_translate(&matrix, cx, cy);
+    const KBool doubled = p.alternate == 1 && i % 2 != j % 2 ? 1 : 0;
+    const KShellAboutCentre about = {.cx = cx, .cy = cy, .scale = doubled, .sx = 2.0f, .sy = 2.0f};
+    shell_matrix_about(&matrix, &about);
     gRealMathSuite->matrix_concat_translate(&matrix, static_cast<KReal>(static_cast<double>(x) + s), y);
 
     int16_t type = kUnknownArt;
@@ -119,12 +92,8 @@ KResult place_copy(const Run& run, KArtHandle source, KReal cx, KReal cy, int32_
     result = shell_restyle_and_transform(copy, type, &run.restyle, &matrix);
     if (result != kNoErr) return result;
 
-    if (p.opacity == 1) gBlendStyleSuite->set_opacity(copy, draw());
-    if (p.blend == 1) {
-        int32_t mode = static_cast<int32_t>(std::trunc(static_cast<double>(draw()) * 20.0));
-        if (mode > 15) mode = 0;
-        gBlendStyleSuite->set_blending_mode(copy, mode);
-    }
+    if (p.opacity == 1) shell_draw_opacity(copy);
+    if (p.blend == 1) shell_draw_blending_mode(copy);
     if (p.drop_shadow == 1) {
         const KShellShadowOptions shadow = {p.half_fill_shadow, p.shadow_direction, p.shadow_opacity,
                                             p.shadow_scaling};
@@ -132,7 +101,7 @@ KResult place_copy(const Run& run, KArtHandle source, KReal cx, KReal cy, int32_
         if (result != kNoErr) return result;
     }
     if (p.warp == 1) {
-        result = warp(copy);
+        result = shell_warp(copy);
         if (result != kNoErr) return result;
     }
     return kNoErr;

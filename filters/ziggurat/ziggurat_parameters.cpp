@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "shell/kestrel_shell.h"
+#include "shell/random_styling.h"
 
 KSHELL_CHECK_FIELDS(ZigguratParameters, ziggurat_field, ZIGGURAT_FIELDS)
 
@@ -28,7 +29,6 @@ namespace {
 
 ZigguratParameters* parameters(void* block) { return static_cast<ZigguratParameters*>(block); }
 
-KReal draw() { return shell_draw(); }
 
 // The spacing settings every preset and Tumble start from.
 void reset_spacing(ZigguratParameters* p) {
@@ -90,11 +90,11 @@ void ziggurat_apply_preset(void* block, int32_t preset_id) {
 void ziggurat_tumble(void* block) {
     ZigguratParameters* p = parameters(block);
     reset_spacing(p);
-    p->blocks = static_cast<int32_t>(std::trunc(draw() * 20.0f));
-    p->block_gap = draw() * 100.0f;
-    if (draw() * 100.0f > 70.0f) p->block_gap_method = method_from(draw());
-    if (draw() * 100.0f > 60.0f) p->reduce = static_cast<int32_t>(std::trunc(draw() * 6.0f));
-    p->floor_gap = draw() * 100.0f;
-    if (draw() * 100.0f > 70.0f) p->floor_gap_method = method_from(draw());
-    if (draw() * 100.0f > 80.0f) p->alternate = 1;
+    p->blocks = static_cast<int32_t>(std::trunc(shell_draw() * 20.0f));
+    p->block_gap = shell_draw() * 100.0f;
+    if (shell_draw() * 100.0f > 70.0f) p->block_gap_method = method_from(shell_draw());
+    if (shell_draw() * 100.0f > 60.0f) p->reduce = static_cast<int32_t>(std::trunc(shell_draw() * 6.0f));
+    p->floor_gap = shell_draw() * 100.0f;
+    if (shell_draw() * 100.0f > 70.0f) p->floor_gap_method = method_from(shell_draw());
+    if (shell_draw() * 100.0f > 80.0f) p->alternate = 1;
 }

@@ -4,6 +4,7 @@
 #include "filters/ziggurat/ziggurat_dialog.h"
 #include "filters/ziggurat/ziggurat_parameters.h"
 #include "shell/kestrel_shell.h"
+#include "shell/selection_list.h"
 
 namespace {
 

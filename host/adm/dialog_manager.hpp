@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "plugin_resources.h"
+
 #include "adm.h"
 #include "host/adm/dialog_model.hpp"
 #include "host/core/handle_table.hpp"
@@ -29,10 +31,6 @@ namespace kestrel::host {
 class Host;
 struct Resources;
 struct ScriptEvent;
-
-// Resource ids of the dialogs shown headless, without a script.
-constexpr int kAboutDialogResource = 16050;
-constexpr int kErrorDialogResource = 16051;
 
 class DialogManager {
 public:

@@ -1,5 +1,7 @@
 #include "host/plugins/plugin_manager.hpp"
 
+#include "plugin_resources.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -53,7 +55,7 @@ std::string lower(std::string s) {
 
 // The reason a property list is refused, or "" when it is right.
 std::string check_property_list(const Resources& res) {
-    auto it = res.property_lists.find(16000);
+    auto it = res.property_lists.find(kPluginPropertyListResource);
     if (it == res.property_lists.end()) return "no plug-in property list (resource 16000)";
     const PropertyList& pl = it->second;
     if (pl.vendor != "ADBE") return "property list vendor is \"" + pl.vendor + "\", not \"ADBE\"";

@@ -46,7 +46,7 @@ protected:
         resources.dialogs[settings.id] = settings;
 
         kh::DialogResource about;
-        about.id = kh::kAboutDialogResource;
+        about.id = kAboutDialogResource;
         about.caption = "Test Plugin About";
         about.width = 300;
         about.height = 160;
@@ -55,7 +55,7 @@ protected:
         resources.dialogs[about.id] = about;
 
         kh::DialogResource error;
-        error.id = kh::kErrorDialogResource;
+        error.id = kErrorDialogResource;
         error.caption = "Plug-in Error";
         error.width = 185;
         error.height = 92;

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "shell/kestrel_shell.h"
+#include "shell/selection_list.h"
 #include "fixture_parameters.h"
 
 namespace {

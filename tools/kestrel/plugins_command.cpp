@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include "commands.hpp"
+
+#include "plugin_resources.h"
 #include "host/core/host.hpp"
 #include "host/plugins/plugin_manager.hpp"
 
@@ -10,7 +12,7 @@ namespace {
 
 // The version line of a plug-in's About box resource, or "".
 std::string version_line(const host::Resources& resources) {
-    if (const host::DialogResource* about = resources.dialog(16050)) {
+    if (const host::DialogResource* about = resources.dialog(kAboutDialogResource)) {
         for (const auto& item : about->items) {
             if (item.text.rfind("Version Number:", 0) == 0) return item.text;
         }

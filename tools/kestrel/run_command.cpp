@@ -159,7 +159,7 @@ void write_text(const std::string& target, const std::string& text) {
 void report_errors(host::Host& host, std::size_t shown_before, const std::string& filter) {
     const auto& shown = host.dialogs().shown();
     for (std::size_t i = shown_before; i < shown.size(); ++i) {
-        if (shown[i].resource_id != host::kErrorDialogResource) continue;
+        if (shown[i].resource_id != kErrorDialogResource) continue;
         std::string message, code;
         for (const auto& [id, text] : shown[i].item_texts) {
             if (id == 2) message = text;
