@@ -213,6 +213,14 @@ KADMItem shell_dialog_item(KADMDialog dialog, int32_t id) {
     return item;
 }
 
+void shell_enable_item(KADMDialog dialog, int32_t id, KBool on) {
+    if (KADMItem item = shell_dialog_item(dialog, id)) gADMItemSuite->enable(item, on == 1 ? 1 : 0);
+}
+
+void shell_enable_shadow_options(KADMDialog dialog, const int32_t ids[4], KBool drop_shadow) {
+    for (int32_t i = 0; i < 4; ++i) shell_enable_item(dialog, ids[i], drop_shadow);
+}
+
 int32_t shell_popup_chosen_id(KADMItem popup, int32_t fallback) {
     KADMList list = nullptr;
     KADMEntry entry = nullptr;

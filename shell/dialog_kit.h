@@ -171,6 +171,12 @@ static inline KReal shell_real_at(const void* block, int32_t index) { return *(c
 
 /* The item of dialog with id (null when there is none). */
 KSHELL_HIDDEN KADMItem shell_dialog_item(KADMDialog dialog, int32_t id);
+/* Enable the item of dialog with id when on is 1, disable it otherwise
+ * (nothing when there is no such item). */
+KSHELL_HIDDEN void shell_enable_item(KADMDialog dialog, int32_t id, KBool on);
+/* The shadow options (direction, opacity, scaling, half fill: the four item
+ * ids, in that order) mean something only with a drop shadow. */
+KSHELL_HIDDEN void shell_enable_shadow_options(KADMDialog dialog, const int32_t ids[4], KBool drop_shadow);
 /* The id of a popup's chosen entry; fallback when none is chosen. */
 KSHELL_HIDDEN int32_t shell_popup_chosen_id(KADMItem popup, int32_t fallback);
 /* Choose the entry of a popup whose id is entry_id (none when there is no such entry). */

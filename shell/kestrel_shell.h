@@ -159,6 +159,8 @@ typedef struct KShellDeliverable {
     const KArtSpec* selection_specs;     /* the art types the selection list asks for, in order */
     int16_t selection_spec_count;        /* entries in selection_specs */
     KBool child_pass;                    /* 1: children of selected compound paths are taken out of the list */
+    KBool keeps_sources;                 /* 1: the generation changes the selected art in place; a real run
+                                            frees the list and disposes of nothing */
 
     /* The three plug points. */
     void (*set_defaults)(void* block);   /* fill a new parameter block with the filter's defaults */
@@ -197,12 +199,13 @@ enum {
 KSHELL_HIDDEN KResult shell_generation_head(void* block, int32_t* out_decision);
 
 /* The whole run of a generation: the common head; then, unless the preview
- * is kept, make_anew(block) (suites_ok 0 answers "S!Fd" instead); a preview
- * redraws the document and keeps the selection list, a real run disposes of
- * the selected sources (a deliverable without a selection list has none) and
+ * is kept, make_anew(block) (when a suite of the deliverable's table is not
+ * held, "S!Fd" instead); a preview redraws the document and keeps the
+ * selection list, a real run disposes of the selected sources (none for a
+ * deliverable without a selection list or one that keeps its sources) and
  * frees the list. Any failure frees the list, clears the preview flag (the
  * art left is no finished preview) and is returned. */
-KSHELL_HIDDEN KResult shell_generation_run(void* block, int suites_ok, KResult (*make_anew)(void* block));
+KSHELL_HIDDEN KResult shell_generation_run(void* block, KResult (*make_anew)(void* block));
 
 #ifdef __cplusplus
 }

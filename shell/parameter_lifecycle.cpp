@@ -133,11 +133,11 @@ KResult shell_generation_head(void* block, int32_t* out_decision) {
 
 namespace {
 
-KResult run_generation(void* block, int suites_ok, KResult (*make_anew)(void* block)) {
+KResult run_generation(void* block, KResult (*make_anew)(void* block)) {
     int32_t decision = kShellGenerateAnew;
     KResult result = shell_generation_head(block, &decision);
     if (result != kNoErr) return result;
-    if (suites_ok == 0) {
+    if (!shell_suites_present()) {
         shell_selection_free();
         return kSuiteNotFoundErr;
     }
@@ -152,13 +152,17 @@ KResult run_generation(void* block, int suites_ok, KResult (*make_anew)(void* bl
         gDocumentSuite->redraw_document();
         return kNoErr;
     }
+    if (kShellDeliverable.keeps_sources) {
+        shell_selection_free();
+        return kNoErr;
+    }
     return shell_selection_dispose_all();
 }
 
 }  // namespace
 
-KResult shell_generation_run(void* block, int suites_ok, KResult (*make_anew)(void* block)) {
-    const KResult result = run_generation(block, suites_ok, make_anew);
+KResult shell_generation_run(void* block, KResult (*make_anew)(void* block)) {
+    const KResult result = run_generation(block, make_anew);
     // Whatever failed (the undo at the start too, which leaves the previous
     // preview's art in place), the document holds no finished preview of
     // these settings, so the Go that may follow must generate anew rather

@@ -21,6 +21,8 @@ KSHELL_HIDDEN extern int16_t gShellNesting;
 KSHELL_HIDDEN KResult shell_acquire_suites(const KSPBasicSuite* basic);
 /* Release the whole suite table (outermost call only); counts down. */
 KSHELL_HIDDEN KResult shell_release_suites(const KSPBasicSuite* basic);
+/* 1 when every suite of the deliverable's table is held. */
+KSHELL_HIDDEN KBool shell_suites_present(void);
 
 /* Handlers routed by PluginMain. */
 KSHELL_HIDDEN KResult shell_startup(KSPMessageData* message);

@@ -60,6 +60,14 @@ bool slot_filled(const void* slot) {
 
 }  // namespace
 
+KBool shell_suites_present(void) {
+    const KShellDeliverable& d = kShellDeliverable;
+    for (int32_t i = 0; i < d.suite_count; ++i) {
+        if (!slot_filled(d.suites[i].slot)) return 0;
+    }
+    return 1;
+}
+
 KResult shell_acquire_suites(const KSPBasicSuite* basic) {
     KResult result = kNoErr;
     if (gShellNesting == 0) {

@@ -322,19 +322,15 @@ void read_shape_page_items(KADMDialog dialog, void* block) {
     if (KADMItem item = shell_dialog_item(dialog, kCentreYItem)) gADMItemSuite->get_float_value(item, &p->centre_y);
 }
 
-void enable_item(KADMDialog dialog, int32_t id, KBool enabled) {
-    if (KADMItem item = shell_dialog_item(dialog, id)) gADMItemSuite->enable(item, enabled == 1 ? 1 : 0);
-}
-
 // The defined centre matters only when shapes turn about it; the shadow
 // options only with a shadow.
 void enable_rules(KADMDialog dialog, const void* block) {
     const ScatterboxParameters* p = static_cast<const ScatterboxParameters*>(block);
-    enable_item(dialog, kCentreXItem, p->rotate_about_defined_centre);
-    enable_item(dialog, kCentreYItem, p->rotate_about_defined_centre);
-    const int32_t shadow_options[] = {kShadowDirectionItem, kShadowOpacityItem, kShadowScalingItem,
-                                      kHalfFillShadowItem};
-    for (int32_t id : shadow_options) enable_item(dialog, id, p->drop_shadow);
+    shell_enable_item(dialog, kCentreXItem, p->rotate_about_defined_centre);
+    shell_enable_item(dialog, kCentreYItem, p->rotate_about_defined_centre);
+    const int32_t shadow_options[4] = {kShadowDirectionItem, kShadowOpacityItem, kShadowScalingItem,
+                                       kHalfFillShadowItem};
+    shell_enable_shadow_options(dialog, shadow_options, p->drop_shadow);
 }
 
 void after_create(KADMDialog dialog, void* block) { show_shape_page(dialog, block); }

@@ -196,15 +196,8 @@ KResult generate_anew(void* block) {
     return scatter(run);
 }
 
-bool suites_present() {
-    return gArtSuite != nullptr && gRealMathSuite != nullptr && gPathStyleSuite != nullptr &&
-           gTransformArtSuite != nullptr && gSwatchListSuite != nullptr && gRandomSuite != nullptr &&
-           gDocumentSuite != nullptr && gBlendStyleSuite != nullptr && gLayerSuite != nullptr &&
-           gShapeConstructionSuite != nullptr;
-}
-
 }  // namespace
 
 KResult scatterbox_generate(void* block) {
-    return shell_generation_run(block, suites_present() ? 1 : 0, generate_anew);
+    return shell_generation_run(block, generate_anew);
 }

@@ -79,9 +79,7 @@ const KShellItem kItems[] = {
 // The generation ignores the vertical jitter while the direction is random.
 void enable_rules(KADMDialog dialog, const void* block) {
     const WanderlustParameters* p = static_cast<const WanderlustParameters*>(block);
-    if (KADMItem jitter_y = shell_dialog_item(dialog, kJitterYItem)) {
-        gADMItemSuite->enable(jitter_y, p->random_direction == 0 ? 1 : 0);
-    }
+    shell_enable_item(dialog, kJitterYItem, p->random_direction == 0 ? 1 : 0);
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ KResult make_chains(void* block) {
         if (100.0f * shell_draw() > 50.0f) step_y = -step_y;
     }
 
+    // A collection that fails leaves no list: no chains.
+    if (!shell_selection_ensure()) return kNoErr;
     KShellGlobals* g = shell_globals();
-    if (g->selection_count == -1 && shell_selection_collect() != kNoErr) return kNoErr;
     for (int32_t i = g->selection_count - 1; i >= 0; --i) {
         KArtHandle source = shell_selection_entry(i);
         if (source == nullptr) continue;
@@ -83,12 +84,6 @@ KResult make_chains(void* block) {
         if (result != kNoErr) return result;
     }
     return kNoErr;
-}
-
-bool suites_present() {
-    return gArtSuite != nullptr && gRealMathSuite != nullptr && gPathStyleSuite != nullptr &&
-           gTransformArtSuite != nullptr && gSwatchListSuite != nullptr && gRandomSuite != nullptr &&
-           gDocumentSuite != nullptr;
 }
 
 }  // namespace
@@ -101,5 +96,5 @@ KResult wanderlust_generate(void* block) {
         p.copies = 1;
         p.preview_flag = 0;
     }
-    return shell_generation_run(block, suites_present() ? 1 : 0, make_chains);
+    return shell_generation_run(block, make_chains);
 }

@@ -134,22 +134,16 @@ const KShellPopup kPopups[] = {
 #undef FIELD
 #undef FIELD_OF
 
-void enable(KADMDialog dialog, int32_t id, bool on) {
-    if (KADMItem item = shell_dialog_item(dialog, id)) gADMItemSuite->enable(item, on ? 1 : 0);
-}
-
 // The shadow options mean nothing without a shadow; with the gap linked the
 // floors take the block rule and gap, so the floor ones are not used.
 void enable_rules(KADMDialog dialog, const void* block) {
     const ZigguratParameters* p = static_cast<const ZigguratParameters*>(block);
-    const bool shadow = p->drop_shadow == 1;
-    enable(dialog, kShadowDirectionItem, shadow);
-    enable(dialog, kShadowOpacityItem, shadow);
-    enable(dialog, kShadowScalingItem, shadow);
-    enable(dialog, kHalfFillShadowItem, shadow);
-    const bool own_floor_gap = p->link_gap != 1;
-    enable(dialog, kFloorMethodItem, own_floor_gap);
-    enable(dialog, kFloorGapItem, own_floor_gap);
+    const int32_t shadow_options[4] = {kShadowDirectionItem, kShadowOpacityItem, kShadowScalingItem,
+                                       kHalfFillShadowItem};
+    shell_enable_shadow_options(dialog, shadow_options, p->drop_shadow);
+    const KBool own_floor_gap = p->link_gap != 1 ? 1 : 0;
+    shell_enable_item(dialog, kFloorMethodItem, own_floor_gap);
+    shell_enable_item(dialog, kFloorGapItem, own_floor_gap);
 }
 
 }  // namespace

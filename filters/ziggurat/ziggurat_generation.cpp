@@ -153,8 +153,8 @@ KResult make_tower(const Run& run, KArtHandle source) {
 KResult make_towers(void* block) {
     const ZigguratParameters& p = *static_cast<const ZigguratParameters*>(block);
     // A collection that fails leaves no list: no towers.
+    shell_selection_ensure();
     KShellGlobals* g = shell_globals();
-    if (g->selection_count == -1) shell_selection_collect();
 
     Run run{&p, {p.fill, p.stroke, p.width, p.fill_swatches, p.stroke_swatches, 0}, p.block_gap, p.block_gap_method,
             p.floor_gap, p.floor_gap_method};
@@ -172,14 +172,8 @@ KResult make_towers(void* block) {
     return kNoErr;
 }
 
-bool suites_present() {
-    return gArtSuite != nullptr && gRealMathSuite != nullptr && gPathStyleSuite != nullptr &&
-           gTransformArtSuite != nullptr && gSwatchListSuite != nullptr && gRandomSuite != nullptr &&
-           gDocumentSuite != nullptr && gBlendStyleSuite != nullptr && gEnvelopeSuite != nullptr;
-}
-
 }  // namespace
 
 KResult ziggurat_generate(void* block) {
-    return shell_generation_run(block, suites_present() ? 1 : 0, make_towers);
+    return shell_generation_run(block, make_towers);
 }

@@ -72,7 +72,7 @@ KResult generate(void* block) {
             return kSuiteNotFoundErr;
         }
         // A failed collection is an empty selection.
-        if (shell_globals()->selection_count == -1) shell_selection_collect();
+        shell_selection_ensure();
         for (int32_t i = 0; i < shell_globals()->selection_count; ++i) {
             KArtHandle art = shell_selection_entry(i);
             if (art == nullptr) continue;
