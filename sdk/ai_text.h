@@ -20,8 +20,8 @@ typedef struct KCharStyle {
     KReal font_size;        /* points */
     KReal baseline_shift;   /* points, up */
     int32_t tracking;       /* thousandths of an em */
-    KReal horizontal_scale; /* 1.0 is 100 percent */
-    KReal vertical_scale;   /* 1.0 is 100 percent */
+    KReal horizontal_scale; /* percent, 100 is unscaled */
+    KReal vertical_scale;   /* percent, 100 is unscaled */
     KReal leading;          /* points */
     int32_t reserved[6];    /* the host's; passed back unchanged */
 } KCharStyle;

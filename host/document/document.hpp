@@ -56,7 +56,7 @@ struct TextChar {
 
 // The content of text art (kTextArt, kTextPathArt, kTextRunArt). Characters
 // are laid out on one baseline from the anchor: each advances by
-// font_size * 0.6 * horizontal_scale + tracking / 1000 * font_size, and the
+// font_size * 0.6 * horizontal_scale / 100 + tracking / 1000 * font_size, and the
 // line is then mapped by orientation around the anchor (see char_origin).
 struct TextBody {
     Geom::Point anchor;                           // baseline start of the first character, points, y up
@@ -67,7 +67,7 @@ struct TextBody {
 // The artwork position of character index's baseline origin (baseline shift included).
 Geom::Point char_origin(const TextBody& text, std::size_t index);
 // The union of the characters' em boxes (0.8 em above the baseline, 0.2
-// below, scaled by vertical_scale), mapped like the characters; empty text: none.
+// below, scaled by vertical_scale / 100), mapped like the characters; empty text: none.
 Geom::OptRect text_bounds(const TextBody& text);
 
 // ---- Art --------------------------------------------------------------------

@@ -9,7 +9,7 @@ namespace {
 
 // Horizontal advance of one character on the unmapped baseline, points.
 double advance_of(const TextChar& c) {
-    return c.style.font_size * 0.6 * c.style.horizontal_scale + c.style.tracking / 1000.0 * c.style.font_size;
+    return c.style.font_size * 0.6 * (c.style.horizontal_scale / 100.0) + c.style.tracking / 1000.0 * c.style.font_size;
 }
 
 // Baseline origin of character index before the orientation is applied.
@@ -31,7 +31,7 @@ Geom::OptRect text_bounds(const TextBody& text) {
     double x = 0;
     for (const TextChar& c : text.chars) {
         const double advance = advance_of(c);
-        const double height = c.style.font_size * c.style.vertical_scale;
+        const double height = c.style.font_size * (c.style.vertical_scale / 100.0);
         const double base = c.style.baseline_shift;
         const Geom::Point corners[4] = {{x, base - 0.2 * height}, {x + advance, base - 0.2 * height},
                                         {x + advance, base + 0.8 * height}, {x, base + 0.8 * height}};

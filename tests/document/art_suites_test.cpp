@@ -153,8 +153,8 @@ TEST_F(ArtSuites, TextTransformsItsAnchorAndCharacters) {
     kh::TextChar ch;
     ch.code = 'A';
     ch.style.font_size = 10;
-    ch.style.horizontal_scale = 1;
-    ch.style.vertical_scale = 1;
+    ch.style.horizontal_scale = 100;
+    ch.style.vertical_scale = 100;
     t.text->chars = {ch, ch};
     const KMatrix scale_push{2, 0, 0, 2, 1, 1};
     ASSERT_EQ(transform_suite->transform_art(h(t), &scale_push, 1, 15), kNoErr);

@@ -23,7 +23,7 @@ protected:
         kh::TextChar ch;
         ch.code = 'K';
         ch.style.font_size = 12;
-        ch.style.horizontal_scale = ch.style.vertical_scale = 1;
+        ch.style.horizontal_scale = ch.style.vertical_scale = 100;
         ch.reals["Opacity"] = 1;
         t->text->chars = {ch, ch, ch};
         doc().begin_command();

@@ -119,8 +119,8 @@ TEST(SvgWriter, TextAsTspansPerRun) {
         TextChar ch;
         ch.code = c;
         ch.style.font_size = 10;
-        ch.style.horizontal_scale = 1;
-        ch.style.vertical_scale = 1;
+        ch.style.horizontal_scale = 100;
+        ch.style.vertical_scale = 100;
         ch.paint = paint(rgb_colour(0, 0, 0));
         t.text->chars.push_back(ch);
     }

@@ -57,8 +57,8 @@ TEST_F(CharacterAttributes, CharStyleIsReadAndWrittenWhole) {
     style.font_size = 32;
     style.baseline_shift = -2;
     style.tracking = 150;
-    style.horizontal_scale = 1.5f;
-    style.vertical_scale = 0.5f;
+    style.horizontal_scale = 150;
+    style.vertical_scale = 50;
     style.reserved[3] = 77;
     ASSERT_EQ(streams->set_char_style(stream, &style), kNoErr);
     EXPECT_EQ(std::memcmp(&ch(1).style, &style, sizeof style), 0);

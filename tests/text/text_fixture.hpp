@@ -36,8 +36,8 @@ protected:
             kh::TextChar c;
             c.code = static_cast<char32_t>('a' + i % 26);
             c.style.font_size = static_cast<KReal>(10 + i);
-            c.style.horizontal_scale = 1;
-            c.style.vertical_scale = 1;
+            c.style.horizontal_scale = 100;
+            c.style.vertical_scale = 100;
             c.paint.fill_paint = 1;
             c.paint.fill = kh::grey_colour(static_cast<double>(i) / 100.0);
             a.text->chars.push_back(c);

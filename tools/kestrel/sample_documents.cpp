@@ -92,8 +92,8 @@ std::unique_ptr<host::Document> sample_document(const std::string& product, doub
             host::TextChar ch;
             ch.code = c;
             ch.style.font_size = static_cast<KReal>(unit);
-            ch.style.horizontal_scale = 1;
-            ch.style.vertical_scale = 1;
+            ch.style.horizontal_scale = 100;
+            ch.style.vertical_scale = 100;
             ch.paint = paint(colour_model, 0.1, 0.1, 0.4, 0);
             ch.paint.stroke_paint = 0;
             text.text->chars.push_back(ch);
