@@ -1,5 +1,5 @@
 # kestrel_add_plugin(<target> SOURCES <files...> RESOURCES <json files...>
-#                    [FIELDS <header> <list macro>] [OUTPUT_DIR dir])
+#                    [FIELDS <header> <list macro>] [SAMPLE <file>] [OUTPUT_DIR dir])
 #
 # Builds one deliverable: a shared library whose only exported symbol is
 # PluginMain (linker version script, -z defs), linked with the plug-in shell,
@@ -7,7 +7,9 @@
 # (the shell's common resources first). FIELDS names the header holding the
 # parameter block's field list (shell/field_list.h) and its list macro; the
 # "parameter_fields" resource is written from it at build time and embedded
-# last. The library goes to OUTPUT_DIR (default ${KESTREL_PLUGIN_DIR}) as
+# last. SAMPLE is the document `kestrel run` uses when given none: a JSON
+# resource holding "sample_document", or an SVG file, which is embedded as
+# {"sample_document": {"svg": "<the file>"}}. The library goes to OUTPUT_DIR (default ${KESTREL_PLUGIN_DIR}) as
 # lib<target>.so. Plug-ins see only sdk/ and shell/ (and their own folder):
 # a filter that includes host/ does not build.
 #
@@ -53,13 +55,36 @@ function(kestrel_field_list_resource target header list_macro out_var)
   set(${out_var} "${json}" PARENT_SCOPE)
 endfunction()
 
+# kestrel_svg_sample_resource(<target> <svg file> <out var>): writes the SVG
+# as a "sample_document" resource and sets <out var> to the JSON file.
+function(kestrel_svg_sample_resource target svg out_var)
+  get_filename_component(abs "${svg}" ABSOLUTE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${abs}")
+  file(READ "${abs}" text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "\t" "\\t" text "${text}")
+  set(json "${CMAKE_CURRENT_BINARY_DIR}/${target}_sample.json")
+  file(WRITE "${json}.in" "{\"sample_document\": {\"svg\": \"${text}\"}}\n")
+  configure_file("${json}.in" "${json}" COPYONLY)
+  set(${out_var} "${json}" PARENT_SCOPE)
+endfunction()
+
 function(kestrel_add_plugin target)
-  cmake_parse_arguments(ARG "" "OUTPUT_DIR" "SOURCES;RESOURCES;FIELDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "OUTPUT_DIR;SAMPLE" "SOURCES;RESOURCES;FIELDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR "${KESTREL_PLUGIN_DIR}")
   endif()
   add_library(${target} SHARED ${ARG_SOURCES})
   set(resources ${KESTREL_SHELL_RESOURCES} ${ARG_RESOURCES})
+  if(ARG_SAMPLE MATCHES "\\.svg$")
+    kestrel_svg_sample_resource(${target} "${ARG_SAMPLE}" sample_json)
+    list(APPEND resources "${sample_json}")
+  elseif(ARG_SAMPLE)
+    list(APPEND resources "${ARG_SAMPLE}")
+  endif()
   if(ARG_FIELDS)
     list(GET ARG_FIELDS 0 header)
     list(GET ARG_FIELDS 1 list_macro)

@@ -8,7 +8,15 @@
  * plug points: defaults, dialog init proc, generation):
  *
  *   static const KShellSuiteEntry kSuites[] = { KSHELL_SUITES_HEAD, ..., KSHELL_SUITES_TAIL };
- *   const KShellDeliverable kShellDeliverable = { "TK57_Name", kSuites, ... };
+ *   const KShellDeliverable kShellDeliverable = {.filter_name = "TK57_Name", .suites = kSuites, ...};
+ *
+ * The shell's other headers, one role each: selection_list.h, random_styling.h,
+ * art_geometry.h, drop_shadow.h, mirror_pattern.h, warp.h, dialog_kit.h,
+ * field_list.h, error_reporter.h, text_helpers.h.
+ *
+ * Names throughout the shell: types KShellName, constants kShellName (the
+ * dialog kit's table kinds kKitName), functions shell_name, suite slots
+ * gNameSuite and other shell state gShellName, macros KSHELL_NAME.
  */
 #ifndef KESTREL_SHELL_H
 #define KESTREL_SHELL_H

@@ -47,24 +47,25 @@ enum { kRowCount = 4, kShapesPage = 1, kRotatePage = 2, kSettingsPage = 3 };
 
 void shape_page_notify(KADMItem item, KADMNotifier notifier);
 
-#define FIELD(index, kind) (index), (kind)
-#define NO_FIELD -1, kKitFieldNone
-#define NO_DRAG 0, kKitDragNone, kKitAxisX, 0.0f, 0.0f, nullptr
 // A spin edit of the shape rows: the shape page routine gives it its
 // range, value and meaning.
-#define ROW_EDIT(id, l, t, r, b) \
-    {(id), kKitRealSpinEdit, {(l), (t), (r), (b)}, nullptr, 1, 3000, 2, NO_FIELD, kKitNotifyApply, nullptr, kShapesPage, NO_DRAG}
-#define LABEL(id, l, t, r, b, text, page) \
-    {(id), kKitLabel, {(l), (t), (r), (b)}, (text), 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr, (page), NO_DRAG}
-#define CHECK(id, l, t, r, b, text, field, page) \
-    {(id), kKitCheckBox, {(l), (t), (r), (b)}, (text), 0, 0, 0, (field), kKitFieldBool, kKitNotifyApply, nullptr, (page), NO_DRAG}
-#define SETTING(id, l, t, r, b, text, field) CHECK(id, l, t, r, b, text, field, kSettingsPage)
-#define PAGE_BUTTON(id, l, r) \
-    {(id), kKitPageButton, {(l), 5, (r), 35}, nullptr, 0, 0, 0, NO_FIELD, kKitNotifyPage, nullptr, 0, NO_DRAG}
+#define ROW_EDIT(id_, l, t, r, b)                                                                         \
+    {.id = (id_), .type = kKitRealSpinEdit, .rect = {(l), (t), (r), (b)}, .min = 1, .max = 3000, .precision = 2, \
+     .notify = kKitNotifyApply, .page = kShapesPage}
+#define LABEL(id_, l, t, r, b, text_, page_) \
+    {.id = (id_), .type = kKitLabel, .rect = {(l), (t), (r), (b)}, .text = (text_), .page = (page_)}
+// A check box of field_ (-1: the shape page routine binds it).
+#define CHECK(id_, l, t, r, b, text_, field_, page_)                                                   \
+    {.id = (id_), .type = kKitCheckBox, .rect = {(l), (t), (r), (b)}, .text = (text_), .field = (field_), \
+     .field_kind = kKitFieldBool, .notify = kKitNotifyApply, .page = (page_)}
+#define SETTING(id_, l, t, r, b, text_, field_) CHECK(id_, l, t, r, b, text_, field_, kSettingsPage)
+#define PAGE_BUTTON(id_, l, r) \
+    {.id = (id_), .type = kKitPageButton, .rect = {(l), 5, (r), 35}, .notify = kKitNotifyPage}
 
 const KShellItem kItems[] = {
-    {kCountItem, kKitIntSpinEdit, {180, 70, 240, 90}, nullptr, 2, 1000, 0,
-     FIELD(scatterbox_field::number_of_shapes, kKitFieldInt), kKitNotifyApply, nullptr, kShapesPage, NO_DRAG},
+    {.id = kCountItem, .type = kKitIntSpinEdit, .rect = {180, 70, 240, 90}, .min = 2, .max = 1000,
+         .field = scatterbox_field::number_of_shapes, .field_kind = kKitFieldInt, .notify = kKitNotifyApply,
+         .page = kShapesPage},
     ROW_EDIT(5, 180, 160, 240, 180),
     ROW_EDIT(6, 250, 160, 310, 180),
     ROW_EDIT(7, 180, 182, 240, 202),
@@ -73,16 +74,20 @@ const KShellItem kItems[] = {
     ROW_EDIT(10, 250, 204, 310, 224),
     ROW_EDIT(11, 180, 226, 240, 246),
     ROW_EDIT(12, 250, 226, 310, 246),
-    {kViewZoomItem, kKitViewZoomSpinEdit, {370, 220, 430, 240}, nullptr, 1, 500, 2, NO_FIELD, kKitNotifyViewZoom,
-     nullptr, 0, NO_DRAG},
-    {kRotationMinItem, kKitRealSpinEdit, {180, 70, 240, 90}, nullptr, 0, 360, 2,
-     FIELD(scatterbox_field::rotation_min, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
-    {kRotationMaxItem, kKitRealSpinEdit, {250, 70, 310, 90}, nullptr, 0, 360, 2,
-     FIELD(scatterbox_field::rotation_max, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
-    {kCentreXItem, kKitRealSpinEdit, {180, 92, 240, 112}, nullptr, -5000, 5000, 2,
-     FIELD(scatterbox_field::centre_x, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
-    {kCentreYItem, kKitRealSpinEdit, {250, 92, 310, 112}, nullptr, -5000, 5000, 2,
-     FIELD(scatterbox_field::centre_y, kKitFieldReal), kKitNotifyApply, nullptr, kRotatePage, NO_DRAG},
+    {.id = kViewZoomItem, .type = kKitViewZoomSpinEdit, .rect = {370, 220, 430, 240}, .min = 1, .max = 500,
+         .precision = 2, .notify = kKitNotifyViewZoom},
+    {.id = kRotationMinItem, .type = kKitRealSpinEdit, .rect = {180, 70, 240, 90}, .max = 360, .precision = 2,
+         .field = scatterbox_field::rotation_min, .field_kind = kKitFieldReal, .notify = kKitNotifyApply,
+         .page = kRotatePage},
+    {.id = kRotationMaxItem, .type = kKitRealSpinEdit, .rect = {250, 70, 310, 90}, .max = 360, .precision = 2,
+         .field = scatterbox_field::rotation_max, .field_kind = kKitFieldReal, .notify = kKitNotifyApply,
+         .page = kRotatePage},
+    {.id = kCentreXItem, .type = kKitRealSpinEdit, .rect = {180, 92, 240, 112}, .min = -5000, .max = 5000,
+         .precision = 2, .field = scatterbox_field::centre_x, .field_kind = kKitFieldReal, .notify = kKitNotifyApply,
+         .page = kRotatePage},
+    {.id = kCentreYItem, .type = kKitRealSpinEdit, .rect = {250, 92, 310, 112}, .min = -5000, .max = 5000,
+         .precision = 2, .field = scatterbox_field::centre_y, .field_kind = kKitFieldReal, .notify = kKitNotifyApply,
+         .page = kRotatePage},
     LABEL(34, 10, 70, 148, 90, "Number of shapes", kShapesPage),
     LABEL(30, 10, 160, 148, 180, nullptr, kShapesPage),
     LABEL(31, 10, 182, 148, 202, nullptr, kShapesPage),
@@ -92,28 +97,28 @@ const KShellItem kItems[] = {
     LABEL(36, 10, 92, 148, 112, "User defined center (p)", kRotatePage),
     // The apply notifier does not read the preset back: the presets
     // notifier keeps it.
-    {kPresetsItem, kKitPresetsPopup, {350, 155, 430, 175}, nullptr, 0, 0, 0, NO_FIELD, kKitNotifyPresets, nullptr, 0,
-     NO_DRAG},
-    {kShapesItem, kKitPopup, {10, 98, 150, 118}, nullptr, 0, 0, 0, FIELD(scatterbox_field::shape_page, kKitFieldPopup),
-     kKitNotifyCustom, shape_page_notify, kShapesPage, NO_DRAG},
-    {kRegionsItem, kKitPopup, {155, 98, 300, 118}, nullptr, 0, 0, 0, FIELD(scatterbox_field::region, kKitFieldPopup),
-     kKitNotifyApply, nullptr, kShapesPage, NO_DRAG},
-    {kCountDragItem, kKitDragButton, {250, 70, 270, 90}, nullptr, 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr,
-     kShapesPage, kCountItem, kKitDragIntTrunc, kKitAxisX, 2.0f, -0.2f, nullptr},
+    {.id = kPresetsItem, .type = kKitPresetsPopup, .rect = {350, 155, 430, 175}, .notify = kKitNotifyPresets},
+    {.id = kShapesItem, .type = kKitPopup, .rect = {10, 98, 150, 118}, .field = scatterbox_field::shape_page,
+         .field_kind = kKitFieldPopup, .notify = kKitNotifyCustom, .custom_notify = shape_page_notify,
+         .page = kShapesPage},
+    {.id = kRegionsItem, .type = kKitPopup, .rect = {155, 98, 300, 118}, .field = scatterbox_field::region,
+         .field_kind = kKitFieldPopup, .notify = kKitNotifyApply, .page = kShapesPage},
+    {.id = kCountDragItem, .type = kKitDragButton, .rect = {250, 70, 270, 90}, .page = kShapesPage,
+         .drives = kCountItem, .drag_form = kKitDragIntTrunc, .drag_axis = kKitAxisX, .drag_a = 2.0f,
+         .drag_b = -0.2f},
     PAGE_BUTTON(kShapesButton, 10, 60),
     PAGE_BUTTON(kRotateButton, 90, 140),
     PAGE_BUTTON(kSettingsButton, 170, 220),
     LABEL(kShapesCaption, 13, 40, 89, 55, "Shapes", 0),
     LABEL(kRotateCaption, 90, 40, 169, 55, "Rotate", 0),
     LABEL(kSettingsCaption, 170, 40, 260, 55, "Settings", 0),
-    {kADMOKItem, kKitTextButton, {350, 10, 430, 30}, "OK", 0, 0, 0, NO_FIELD, kKitNotifyOK, nullptr, 0, NO_DRAG},
-    {kADMCancelItem, kKitTextButton, {350, 40, 430, 60}, "Cancel", 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr, 0,
-     NO_DRAG},
+    {.id = kADMOKItem, .type = kKitTextButton, .rect = {350, 10, 430, 30}, .text = "OK", .notify = kKitNotifyOK},
+    {.id = kADMCancelItem, .type = kKitTextButton, .rect = {350, 40, 430, 60}, .text = "Cancel"},
     // "Shuffle" and "Tumble" share their id; nothing looks either up by it.
-    {kShuffleTumbleItem, kKitTextButton, {350, 70, 430, 90}, "Shuffle", 0, 0, 0, NO_FIELD, kKitNotifyApply, nullptr,
-     0, NO_DRAG},
-    {kShuffleTumbleItem, kKitTextButton, {350, 100, 430, 120}, "Tumble", 0, 0, 0, NO_FIELD, kKitNotifyTumble,
-     nullptr, 0, NO_DRAG},
+    {.id = kShuffleTumbleItem, .type = kKitTextButton, .rect = {350, 70, 430, 90}, .text = "Shuffle",
+         .notify = kKitNotifyApply},
+    {.id = kShuffleTumbleItem, .type = kKitTextButton, .rect = {350, 100, 430, 120}, .text = "Tumble",
+         .notify = kKitNotifyTumble},
     CHECK(kPreviewItem, 350, 130, 430, 144, "Preview", scatterbox_field::preview, 0),
     CHECK(kKindCheckBox, 10, 130, 150, 144, nullptr, -1, kShapesPage),
     CHECK(kOptionCheckBox, 151, 130, 300, 144, nullptr, -1, kShapesPage),
@@ -137,9 +142,6 @@ const KShellItem kItems[] = {
     SETTING(63, 165, 196, 310, 210, "Basic pattern", scatterbox_field::basic_pattern),
 };
 
-#undef FIELD
-#undef NO_FIELD
-#undef NO_DRAG
 #undef ROW_EDIT
 #undef LABEL
 #undef CHECK
@@ -350,29 +352,29 @@ void after_show_page(KADMDialog dialog, void* block, int32_t page) {
 }  // namespace
 
 const KShellDialog kScatterboxDialog = {
-    440,
-    250,
-    kItems,
-    static_cast<int32_t>(sizeof kItems / sizeof kItems[0]),
-    kScatterboxPresetNames,
-    kScatterboxPresetCount,
-    kPreviewItem,
-    scatterbox_field::preview,
-    scatterbox_field::preset,
-    scatterbox_field::view_zoom,
-    scatterbox_field::page,
-    scatterbox_field::dialog_left,
-    kCountItem,
-    kPages,
-    static_cast<int32_t>(sizeof kPages / sizeof kPages[0]),
-    scatterbox_apply_preset,
-    scatterbox_tumble,
-    enable_rules,
-    kPopups,
-    static_cast<int32_t>(sizeof kPopups / sizeof kPopups[0]),
-    1,
-    after_create,
-    read_shape_page_items,
-    after_write,
-    after_show_page,
+    .width = 440,
+    .height = 250,
+    .items = kItems,
+    .item_count = static_cast<int32_t>(sizeof kItems / sizeof kItems[0]),
+    .presets = kScatterboxPresetNames,
+    .preset_count = kScatterboxPresetCount,
+    .preview_item = kPreviewItem,
+    .preview_field = scatterbox_field::preview,
+    .preset_field = scatterbox_field::preset,
+    .view_zoom_field = scatterbox_field::view_zoom,
+    .page_field = scatterbox_field::page,
+    .bounds_field = scatterbox_field::dialog_left,
+    .refresh_item = kCountItem,
+    .pages = kPages,
+    .page_count = static_cast<int32_t>(sizeof kPages / sizeof kPages[0]),
+    .apply_preset = scatterbox_apply_preset,
+    .tumble = scatterbox_tumble,
+    .enable_rules = enable_rules,
+    .popups = kPopups,
+    .popup_count = static_cast<int32_t>(sizeof kPopups / sizeof kPopups[0]),
+    .apply_skips_position = 1,
+    .after_create = after_create,
+    .after_read = read_shape_page_items,
+    .after_write = after_write,
+    .after_show_page = after_show_page,
 };

@@ -4,8 +4,6 @@
 // and the enable rules of the shadow options and of the linked floor gap.
 #include "filters/ziggurat/ziggurat_dialog.h"
 
-#include <cstddef>
-
 #include "filters/ziggurat/ziggurat_parameters.h"
 
 namespace {
@@ -37,41 +35,38 @@ enum {
 // Pages of the dialog.
 enum { kBasePage = 1, kFloorsPage = 2, kSettingsPage = 3 };
 
-// Field index of a member of the block (32-bit fields counted from 0).
-#define FIELD_OF(member) static_cast<int32_t>(offsetof(ZigguratParameters, member) / 4)
-#define FIELD(member, kind) FIELD_OF(member), (kind)
-#define NO_FIELD -1, kKitFieldNone
-#define NO_DRAG 0, kKitDragNone, kKitAxisX, 0.0f, 0.0f, nullptr
 // A check box of the settings page.
-#define SETTING(id, l, t, r, b, text, member)                                                                    \
-    {(id), kKitCheckBox, {(l), (t), (r), (b)}, (text), 0, 0, 0, FIELD(member, kKitFieldBool), kKitNotifyApply, \
-     nullptr, kSettingsPage, NO_DRAG}
-// A picture button that drags the value of spin edit `drives`.
-#define DRAG(id, l, t, r, b, page, drives, form, axis, a, bb)                                              \
-    {(id), kKitDragButton, {(l), (t), (r), (b)}, nullptr, 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr, (page), \
-     (drives), (form), (axis), (a), (bb), nullptr}
+#define SETTING(id_, l, t, r, b, text_, member)                                                      \
+    {.id = (id_), .type = kKitCheckBox, .rect = {(l), (t), (r), (b)}, .text = (text_),                  \
+     .field = ziggurat_field::member, .field_kind = kKitFieldBool, .notify = kKitNotifyApply, .page = kSettingsPage}
+// A picture button that drags the value of spin edit `drives_`.
+#define DRAG(id_, l, t, r, b, page_, drives_, form, axis, a, bb)                                      \
+    {.id = (id_), .type = kKitDragButton, .rect = {(l), (t), (r), (b)}, .page = (page_), .drives = (drives_), \
+     .drag_form = (form), .drag_axis = (axis), .drag_a = (a), .drag_b = (bb)}
 // A text or picture item on every page with no field.
-#define FIXED(id, type, l, t, r, b, text, notify) \
-    {(id), (type), {(l), (t), (r), (b)}, (text), 0, 0, 0, NO_FIELD, (notify), nullptr, 0, NO_DRAG}
+#define FIXED(id_, type_, l, t, r, b, text_, notify_) \
+    {.id = (id_), .type = (type_), .rect = {(l), (t), (r), (b)}, .text = (text_), .notify = (notify_)}
 
 constexpr KReal kThird = 0.33333334f;
 constexpr KReal kTenth = -0.1f;
 
 const KShellItem kItems[] = {
-    {kBlocksItem, kKitIntSpinEdit, {180, 70, 240, 90}, nullptr, 1, 100, 0, FIELD(blocks, kKitFieldInt),
-     kKitNotifyApply, nullptr, kBasePage, NO_DRAG},
-    {kBlockGapItem, kKitRealSpinEdit, {180, 92, 240, 112}, nullptr, -1000, 1000, 2, FIELD(block_gap, kKitFieldReal),
-     kKitNotifyApply, nullptr, kBasePage, NO_DRAG},
-    {kViewZoomItem, kKitViewZoomSpinEdit, {340, 195, 400, 215}, nullptr, 1, 500, 2, NO_FIELD, kKitNotifyViewZoom,
-     nullptr, 0, NO_DRAG},
-    {kReduceItem, kKitIntSpinEdit, {180, 70, 240, 90}, nullptr, 1, 50, 0, FIELD(reduce, kKitFieldInt),
-     kKitNotifyApply, nullptr, kFloorsPage, NO_DRAG},
-    {kFloorGapItem, kKitRealSpinEdit, {180, 92, 240, 112}, nullptr, -1000, 1000, 2, FIELD(floor_gap, kKitFieldReal),
-     kKitNotifyApply, nullptr, kFloorsPage, NO_DRAG},
-    {70, kKitLabel, {10, 70, 178, 90}, "Blocks", 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr, kBasePage, NO_DRAG},
-    {72, kKitLabel, {10, 70, 178, 90}, "Reduce", 0, 0, 0, NO_FIELD, kKitNotifyNone, nullptr, kFloorsPage, NO_DRAG},
-    {kPreviewItem, kKitCheckBox, {320, 130, 400, 144}, "Preview", 0, 0, 0, FIELD(preview, kKitFieldBool),
-     kKitNotifyApply, nullptr, 0, NO_DRAG},
+    {.id = kBlocksItem, .type = kKitIntSpinEdit, .rect = {180, 70, 240, 90}, .min = 1, .max = 100,
+         .field = ziggurat_field::blocks, .field_kind = kKitFieldInt, .notify = kKitNotifyApply, .page = kBasePage},
+    {.id = kBlockGapItem, .type = kKitRealSpinEdit, .rect = {180, 92, 240, 112}, .min = -1000, .max = 1000,
+         .precision = 2, .field = ziggurat_field::block_gap, .field_kind = kKitFieldReal, .notify = kKitNotifyApply,
+         .page = kBasePage},
+    {.id = kViewZoomItem, .type = kKitViewZoomSpinEdit, .rect = {340, 195, 400, 215}, .min = 1, .max = 500,
+         .precision = 2, .notify = kKitNotifyViewZoom},
+    {.id = kReduceItem, .type = kKitIntSpinEdit, .rect = {180, 70, 240, 90}, .min = 1, .max = 50,
+         .field = ziggurat_field::reduce, .field_kind = kKitFieldInt, .notify = kKitNotifyApply, .page = kFloorsPage},
+    {.id = kFloorGapItem, .type = kKitRealSpinEdit, .rect = {180, 92, 240, 112}, .min = -1000, .max = 1000,
+         .precision = 2, .field = ziggurat_field::floor_gap, .field_kind = kKitFieldReal, .notify = kKitNotifyApply,
+         .page = kFloorsPage},
+    {.id = 70, .type = kKitLabel, .rect = {10, 70, 178, 90}, .text = "Blocks", .page = kBasePage},
+    {.id = 72, .type = kKitLabel, .rect = {10, 70, 178, 90}, .text = "Reduce", .page = kFloorsPage},
+    {.id = kPreviewItem, .type = kKitCheckBox, .rect = {320, 130, 400, 144}, .text = "Preview",
+         .field = ziggurat_field::preview, .field_kind = kKitFieldBool, .notify = kKitNotifyApply},
     SETTING(30, 10, 70, 160, 84, "Fill [R]", fill),
     SETTING(31, 10, 87, 160, 101, "Stroke [R]", stroke),
     SETTING(32, 10, 104, 160, 118, "Width [R]", width),
@@ -94,10 +89,10 @@ const KShellItem kItems[] = {
     // The apply notifier does not read the preset back: the presets
     // notifier keeps it.
     FIXED(kPresetsItem, kKitPresetsPopup, 320, 155, 400, 175, nullptr, kKitNotifyPresets),
-    {kBlockMethodItem, kKitPopup, {10, 92, 178, 112}, nullptr, 0, 0, 0, FIELD(block_gap_method, kKitFieldPopup),
-     kKitNotifyApply, nullptr, kBasePage, NO_DRAG},
-    {kFloorMethodItem, kKitPopup, {10, 92, 178, 112}, nullptr, 0, 0, 0, FIELD(floor_gap_method, kKitFieldPopup),
-     kKitNotifyApply, nullptr, kFloorsPage, NO_DRAG},
+    {.id = kBlockMethodItem, .type = kKitPopup, .rect = {10, 92, 178, 112}, .field = ziggurat_field::block_gap_method,
+         .field_kind = kKitFieldPopup, .notify = kKitNotifyApply, .page = kBasePage},
+    {.id = kFloorMethodItem, .type = kKitPopup, .rect = {10, 92, 178, 112}, .field = ziggurat_field::floor_gap_method,
+         .field_kind = kKitFieldPopup, .notify = kKitNotifyApply, .page = kFloorsPage},
     DRAG(90, 250, 70, 270, 90, kBasePage, kBlocksItem, kKitDragIntTrunc, kKitAxisX, 1.0f, kTenth),
     DRAG(91, 250, 92, 270, 112, kBasePage, kBlockGapItem, kKitDragRealScale, kKitAxisX, 0.0f, kThird),
     DRAG(92, 250, 70, 270, 90, kFloorsPage, kReduceItem, kKitDragIntTrunc, kKitAxisY, 1.0f, kTenth),
@@ -121,18 +116,14 @@ const KShellPage kPages[] = {
 // The popups in the order they are filled: floor rules, block rules,
 // presets.
 const KShellPopup kPopups[] = {
-    {kFloorMethodItem, kZigguratFloorMethodNames, kZigguratMethodCount, FIELD_OF(floor_gap_method)},
-    {kBlockMethodItem, kZigguratBlockMethodNames, kZigguratMethodCount, FIELD_OF(block_gap_method)},
-    {kPresetsItem, kZigguratPresetNames, kZigguratPresetCount, FIELD_OF(preset)},
+    {kFloorMethodItem, kZigguratFloorMethodNames, kZigguratMethodCount, ziggurat_field::floor_gap_method},
+    {kBlockMethodItem, kZigguratBlockMethodNames, kZigguratMethodCount, ziggurat_field::block_gap_method},
+    {kPresetsItem, kZigguratPresetNames, kZigguratPresetCount, ziggurat_field::preset},
 };
 
 #undef SETTING
 #undef DRAG
 #undef FIXED
-#undef NO_DRAG
-#undef NO_FIELD
-#undef FIELD
-#undef FIELD_OF
 
 // The shadow options mean nothing without a shadow; with the gap linked the
 // floors take the block rule and gap, so the floor ones are not used.
@@ -149,29 +140,24 @@ void enable_rules(KADMDialog dialog, const void* block) {
 }  // namespace
 
 const KShellDialog kZigguratDialog = {
-    410,
-    220,
-    kItems,
-    static_cast<int32_t>(sizeof kItems / sizeof kItems[0]),
-    kZigguratPresetNames,
-    kZigguratPresetCount,
-    kPreviewItem,
-    ziggurat_field::preview,
-    ziggurat_field::preset,
-    ziggurat_field::view_zoom,
-    ziggurat_field::page,
-    ziggurat_field::dialog_left,
-    kBlocksItem,
-    kPages,
-    static_cast<int32_t>(sizeof kPages / sizeof kPages[0]),
-    ziggurat_apply_preset,
-    ziggurat_tumble,
-    enable_rules,
-    kPopups,
-    static_cast<int32_t>(sizeof kPopups / sizeof kPopups[0]),
-    0,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    .width = 410,
+    .height = 220,
+    .items = kItems,
+    .item_count = static_cast<int32_t>(sizeof kItems / sizeof kItems[0]),
+    .presets = kZigguratPresetNames,
+    .preset_count = kZigguratPresetCount,
+    .preview_item = kPreviewItem,
+    .preview_field = ziggurat_field::preview,
+    .preset_field = ziggurat_field::preset,
+    .view_zoom_field = ziggurat_field::view_zoom,
+    .page_field = ziggurat_field::page,
+    .bounds_field = ziggurat_field::dialog_left,
+    .refresh_item = kBlocksItem,
+    .pages = kPages,
+    .page_count = static_cast<int32_t>(sizeof kPages / sizeof kPages[0]),
+    .apply_preset = ziggurat_apply_preset,
+    .tumble = ziggurat_tumble,
+    .enable_rules = enable_rules,
+    .popups = kPopups,
+    .popup_count = static_cast<int32_t>(sizeof kPopups / sizeof kPopups[0]),
 };

@@ -24,6 +24,8 @@
 #include <2geom/transforms.h>
 #include <pugixml.hpp>
 
+#include "host/core/ascii_case.hpp"
+
 namespace kestrel::host {
 
 SvgError::SvgError(std::string file, std::size_t line, const std::string& what)
@@ -94,12 +96,6 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool is_separator(char c) { return c == ',' || std::isspace(static_cast<unsigned char>(c)); }
 
 // Reads one number at the front of s (a leading '+' allowed) and advances past it.
@@ -144,7 +140,7 @@ std::optional<double> parse_page_length(std::string_view text, std::string_view 
     std::string_view rest = s;
     auto value = take_number(rest);
     if (!value) throw BadValue{"bad length \"" + std::string(text) + "\" for " + std::string(what)};
-    const std::string unit = lower(trim(rest));
+    const std::string unit = ascii_lower(trim(rest));
     double scale = 0;
     if (unit.empty() || unit == "px" || unit == "pt") scale = 1;
     else if (unit == "pc") scale = 12;
@@ -199,7 +195,7 @@ KColour rgb_from_hex(std::uint32_t rgb) {
 // A paint value: "none" (nullopt) or a colour.
 std::optional<KColour> parse_colour(std::string_view text) {
     const std::string_view s = trim(text);
-    const std::string low = lower(s);
+    const std::string low = ascii_lower(s);
     const auto bad = [&] { return BadValue{"bad colour \"" + std::string(text) + "\""}; };
     if (low == "none") return std::nullopt;
     if (!low.empty() && low.front() == '#') {
@@ -314,11 +310,25 @@ void read_declarations(std::string_view style, Properties& props) {
             if (!trim(decl).empty()) throw BadValue{"bad style declaration \"" + std::string(trim(decl)) + "\""};
             continue;
         }
-        const std::string key = lower(trim(decl.substr(0, colon)));
+        const std::string key = ascii_lower(trim(decl.substr(0, colon)));
         std::string_view value = trim(decl.substr(colon + 1));
         if (value.ends_with("!important")) value = trim(value.substr(0, value.size() - 10));
         if (key != "transform") props[key] = std::string(value);
     }
+}
+
+// The stroke-width and fill-rule values, as element styles and the default
+// style both take them.
+double stroke_width_value(std::string_view value) {
+    const double w = parse_number(value, "stroke-width");
+    if (w < 0) throw BadValue{"negative stroke-width"};
+    return w;
+}
+
+bool even_odd_value(std::string_view value) {
+    const std::string rule = ascii_lower(trim(value));
+    if (rule != "evenodd" && rule != "nonzero") throw BadValue{"bad fill-rule \"" + std::string(value) + "\""};
+    return rule == "evenodd";
 }
 
 // The document's default path style (what new shapes are painted with):
@@ -334,13 +344,9 @@ KPathStyle default_style_from(std::string_view declarations, KPathStyle style) {
             (key == "fill" ? style.fill_paint : style.stroke_paint) = colour ? 1 : 0;
             if (colour) (key == "fill" ? style.fill : style.stroke) = *colour;
         } else if (key == "stroke-width") {
-            const double w = parse_number(value, "stroke-width");
-            if (w < 0) throw BadValue{"negative stroke-width"};
-            style.stroke_width = static_cast<KReal>(w);
+            style.stroke_width = static_cast<KReal>(stroke_width_value(value));
         } else if (key == "fill-rule") {
-            const std::string rule = lower(trim(value));
-            if (rule != "evenodd" && rule != "nonzero") throw BadValue{"bad fill-rule \"" + value + "\""};
-            style.even_odd = rule == "evenodd" ? 1 : 0;
+            style.even_odd = even_odd_value(value) ? 1 : 0;
         } else {
             throw BadValue{"\"" + key + "\" is not a default style property (fill, stroke, stroke-width, fill-rule)"};
         }
@@ -412,7 +418,7 @@ private:
 
         int model = kRGBModel;
         if (const auto m = root.attribute((prefix_ + "colour-model").c_str())) {
-            const std::string v = lower(trim(m.value()));
+            const std::string v = ascii_lower(trim(m.value()));
             if (v == "grey" || v == "gray") model = kGreyModel;
             else if (v == "rgb") model = kRGBModel;
             else if (v == "cmyk") model = kCMYKModel;
@@ -441,7 +447,7 @@ private:
     Geom::Affine view_box_map(const pugi::xml_node& root, const std::array<double, 4>& vb, double width, double height) {
         double sx = width / vb[2], sy = height / vb[3];
         double ax = 0.5, ay = 0.5;  // xMidYMid
-        const std::string par = lower(trim(root.attribute("preserveAspectRatio").as_string("xmidymid meet")));
+        const std::string par = ascii_lower(trim(root.attribute("preserveAspectRatio").as_string("xmidymid meet")));
         if (par != "none") {
             const bool slice = par.find("slice") != std::string::npos;
             const std::string align = par.substr(0, par.find(' '));
@@ -499,16 +505,8 @@ private:
             if (auto c = paint(current_, *v, on)) state.stroke = *c;
             state.stroke_on = on;
         }
-        if (auto v = get("stroke-width")) {
-            const double w = parse_number(*v, "stroke-width");
-            if (w < 0) throw BadValue{"negative stroke-width"};
-            state.stroke_width = w;
-        }
-        if (auto v = get("fill-rule")) {
-            const std::string rule = lower(trim(*v));
-            if (rule != "evenodd" && rule != "nonzero") throw BadValue{"bad fill-rule \"" + std::string(*v) + "\""};
-            state.even_odd = rule == "evenodd";
-        }
+        if (auto v = get("stroke-width")) state.stroke_width = stroke_width_value(*v);
+        if (auto v = get("fill-rule")) state.even_odd = even_odd_value(*v);
         if (get("fill-opacity") && !warned_fill_opacity_) {
             warned_fill_opacity_ = true;
             warn(current_, "fill-opacity is ignored");
@@ -529,12 +527,12 @@ private:
             doc_->set_opacity(art, std::clamp(o, 0.0, 1.0));
         }
         if (const auto it = props.find("mix-blend-mode"); it != props.end()) {
-            const std::string mode = lower(trim(it->second));
+            const std::string mode = ascii_lower(trim(it->second));
             const auto found = std::find(kBlendNames.begin(), kBlendNames.end(), mode);
             if (found != kBlendNames.end()) doc_->set_blending_mode(art, static_cast<int>(found - kBlendNames.begin()));
             else warn(node, "mix-blend-mode \"" + it->second + "\" is not supported: normal");
         }
-        if (const auto it = props.find("display"); it != props.end() && lower(trim(it->second)) == "none")
+        if (const auto it = props.find("display"); it != props.end() && ascii_lower(trim(it->second)) == "none")
             doc_->set_attributes(art, kArtHidden, kArtHidden);
         if (const auto sel = node.attribute((prefix_ + "selected").c_str())) {
             const std::string_view v = trim(sel.value());

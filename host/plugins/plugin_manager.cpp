@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/core/ascii_case.hpp"
 #include "host/core/call_guard.hpp"
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
@@ -47,11 +48,6 @@ KBool sp_is_equal(const char* a, const char* b) {
 }
 
 const KSPBasicSuite kBasicSuite = {sp_acquire_suite, sp_release_suite, sp_is_equal};
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 // The reason a property list is refused, or "" when it is right.
 std::string check_property_list(const Resources& res) {
@@ -253,9 +249,9 @@ std::vector<Filter*> PluginManager::filters() const {
 }
 
 Filter* PluginManager::find_filter(const std::string& name) const {
-    const std::string wanted = lower(name);
+    const std::string wanted = ascii_lower(name);
     for (const auto& f : filter_store_) {
-        const std::string full = lower(f->name);
+        const std::string full = ascii_lower(f->name);
         if (full == wanted) return f.get();
         const auto underscore = full.find('_');
         if (underscore != std::string::npos && full.substr(underscore + 1) == wanted) return f.get();

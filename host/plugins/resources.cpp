@@ -3,6 +3,8 @@
 
 #include <elf.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -43,6 +45,55 @@ KIntRect rect_from_xywh(const nlohmann::json& r) {
     if (!r.is_array() || r.size() != 4) throw ResourceError("a dialog item rect must be [x, y, width, height]");
     const int x = r[0].get<int>(), y = r[1].get<int>(), w = r[2].get<int>(), h = r[3].get<int>();
     return {x, y, x + w, y + h};
+}
+
+double finite_number(const nlohmann::json& v, const char* what) {
+    if (!v.is_number() || !std::isfinite(v.get<double>())) {
+        throw ResourceError(std::string("the sample document's ") + what + " must be a finite number");
+    }
+    return v.get<double>();
+}
+
+void read_numbers(const nlohmann::json& o, const char* key, double* out, std::size_t count) {
+    const nlohmann::json& a = o.at(key);
+    if (!a.is_array() || a.size() != count) {
+        throw ResourceError(std::string("a sample object's ") + key + " must hold " + std::to_string(count) +
+                            " numbers");
+    }
+    for (std::size_t i = 0; i < count; ++i) out[i] = finite_number(a[i], key);
+}
+
+// Only what the sample builder places: absolute M, L, C, Z and numbers.
+void check_sample_path(const std::string& d) {
+    for (char c : d) {
+        if (std::isalpha(static_cast<unsigned char>(c)) && c != 'M' && c != 'L' && c != 'C' && c != 'Z' &&
+            c != 'e' && c != 'E') {
+            throw ResourceError("a sample object's path may use only the absolute commands M, L, C and Z: \"" + d +
+                                "\"");
+        }
+    }
+}
+
+SampleDocument sample_from(const nlohmann::json& s) {
+    if (!s.is_object()) throw ResourceError("the sample document must be a JSON object");
+    SampleDocument sample;
+    if (auto svg = s.find("svg"); svg != s.end()) {
+        sample.svg = svg->get<std::string>();
+        return sample;
+    }
+    if (auto d = s.find("unit_divisor"); d != s.end()) sample.unit_divisor = finite_number(*d, "unit_divisor");
+    if (!(sample.unit_divisor > 0)) throw ResourceError("the sample document's unit_divisor must be above 0");
+    for (const auto& o : s.value("objects", nlohmann::json::array())) {
+        SampleObject object;
+        read_numbers(o, "origin", object.origin, 4);
+        read_numbers(o, "colour", object.colour, 3);
+        object.path = o.at("path").get<std::string>();
+        check_sample_path(object.path);
+        if (auto w = o.find("stroke_width"); w != o.end()) object.stroke_width = finite_number(*w, "stroke_width");
+        object.even_odd = o.value("even_odd", false);
+        sample.objects.push_back(object);
+    }
+    return sample;
 }
 
 void merge(Resources& out, const nlohmann::json& doc) {
@@ -100,6 +151,7 @@ void merge(Resources& out, const nlohmann::json& doc) {
             out.parameter_fields.push_back(pf);
         }
     }
+    if (auto it = doc.find("sample_document"); it != doc.end()) out.sample_document = sample_from(*it);
 }
 
 }  // namespace

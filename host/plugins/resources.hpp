@@ -14,7 +14,14 @@
 //                             "font": "MS Sans Serif", "font_size": 8,
 //                             "items": [ { "id": 1, "kind": "button", "default": true,
 //                                          "rect": [128, 141, 40, 14], "text": "&OK" } ] } },
-//     "parameter_fields": [ { "name": "copies", "type": "int" }, ... ] }
+//     "parameter_fields": [ { "name": "copies", "type": "int" }, ... ],
+//     "sample_document": { "unit_divisor": 14, "objects": [
+//         { "origin": [0.5, -3, 0.5, 1], "path": "M 0,0 L 2,0 L 2,2 L 0,2 Z",
+//           "colour": [0.85, 0.25, 0.2], "stroke_width": 1.5, "even_odd": false } ] } }
+//
+// The sample document is what `kestrel run` works on when given no document:
+// either { "svg": "<svg ...>" }, a whole SVG document, or objects placed on a
+// page of any size (see SampleObject).
 //
 // Dialog item rects in resources are x, y, width, height in dialog units;
 // item kinds are "button", "static", "frame".
@@ -22,6 +29,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,11 +72,32 @@ struct ParameterField {
     int index = 0;               // position in the block, 0-based (byte offset = 4 * index)
 };
 
+// One object of a sample document. unit = min(page width, page height) /
+// unit_divisor; the origin [fx, ux, fy, uy] is at x = fx * page width + ux *
+// unit, y = fy * page height + uy * unit. The path holds absolute M, L, C and
+// Z commands with x,y pairs in units from the origin (y up); several subpaths
+// make a compound path. Filled with colour (RGB, 0 to 1) in the document's
+// model, stroked with half of it; selected.
+struct SampleObject {
+    double origin[4] = {};
+    std::string path;
+    double colour[3] = {};
+    double stroke_width = 1;
+    bool even_odd = false;
+};
+
+struct SampleDocument {
+    std::string svg;                   // a whole SVG document; when set, the objects are not used
+    double unit_divisor = 14;
+    std::vector<SampleObject> objects; // back to front
+};
+
 struct Resources {
     std::map<int, PropertyList> property_lists;
     std::map<int, std::vector<std::string>> string_lists;
     std::map<int, DialogResource> dialogs;
     std::vector<ParameterField> parameter_fields;
+    std::optional<SampleDocument> sample_document;
 
     // Entry index of string list id; "" for a missing list or an entry past the end.
     std::string indexed_string(int list_id, int index) const;

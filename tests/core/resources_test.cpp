@@ -48,6 +48,14 @@ TEST(Resources, MalformedDocumentsNameTheProblem) {
         {R"({"dialogs": {"abc": {}}})", "\"abc\""},
         {R"({"parameter_fields": [{"name": "x", "type": "complex"}]})", "unknown type"},
         {R"({"dialogs": {"1": {"items": [{"id": 1, "rect": [1, 2]}]}}})", "rect"},
+        {R"({"sample_document": {"unit_divisor": 0}})", "unit_divisor"},
+        {R"({"sample_document": {"objects": [{"origin": [0, 0, 0], "path": "M 0,0 Z", "colour": [1, 0, 0]}]}})",
+         "origin"},
+        {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "path": "M 0,0 Z", "colour": [1, "red", 0]}]}})",
+         "colour"},
+        {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "path": "m 0,0 l 1,1", "colour": [1, 0, 0]}]}})",
+         "absolute commands"},
+        {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "colour": [1, 0, 0]}]}})", "path"},
     };
     for (const Case& c : cases) {
         try {

@@ -43,8 +43,8 @@ Action add_about_command(CLI::App& app, const CommonOptions& common) {
     auto* sub = app.add_subcommand("about", "Show the lines of a filter's About box");
     auto name = std::make_shared<std::string>();
     sub->add_option("NAME", *name,
-                    "A loaded filter by product name (wanderlust, ziggurat, scatterbox; any case) or filter name, "
-                    "such as TK57_Ziggurat")
+                    "A loaded filter by product name (its filter name without TK57_, any case) or by filter name; "
+                    "kestrel plugins lists them")
         ->required();
     return [&common, name] { return run_about(common, *name); };
 }

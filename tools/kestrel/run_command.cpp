@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,11 +19,14 @@
 #include "host/io/svg_reader.hpp"
 #include "host/io/svg_writer.hpp"
 #include "host/plugins/parameter_block.hpp"
+#include "host/core/ascii_case.hpp"
+#include "host/io/sample_document.hpp"
 #include "host/plugins/plugin_manager.hpp"
-#include "sample_documents.hpp"
 
 namespace kestrel::tool {
 namespace {
+
+using host::ascii_lower;
 
 struct RunOptions {
     std::string filter;
@@ -70,11 +74,6 @@ std::vector<Step> steps_in_order(const std::vector<std::string>& args, const Run
     return steps;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
 std::vector<float> read_draws(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw RunError("cannot read the draws file " + file.string());
@@ -105,7 +104,7 @@ void parse_page(const std::string& page, double& w, double& h) {
 }
 
 int parse_colour_model(const std::string& name) {
-    const std::string n = lower(name);
+    const std::string n = ascii_lower(name);
     if (n == "grey" || n == "gray") return kGreyModel;
     if (n == "rgb") return kRGBModel;
     if (n == "cmyk") return kCMYKModel;
@@ -162,11 +161,20 @@ void report_errors(host::Host& host, std::size_t shown_before, const std::string
         if (shown[i].resource_id != kErrorDialogResource) continue;
         std::string message, code;
         for (const auto& [id, text] : shown[i].item_texts) {
-            if (id == 2) message = text;
-            if (id == 3) code = text;
+            if (id == kErrorDialogMessageItem) message = text;
+            if (id == kErrorDialogCodeItem) code = text;
         }
         std::cerr << "kestrel: " << filter << " reported: " << message << " (code " << code << ")\n";
     }
+}
+
+// The filter's own sample document, for a run without an input.
+host::SvgReadResult sample_document(const RunOptions& o, const host::Filter& filter) {
+    const auto& sample = filter.plugin->resources.sample_document;
+    if (!sample) throw RunError("the filter " + filter.name + " carries no sample document; give an INPUT document");
+    double w = 0, h = 0;
+    parse_page(o.page, w, h);
+    return host::build_sample_document(*sample, filter.name + " sample", w, h, parse_colour_model(o.colour_model));
 }
 
 int run(const CommonOptions& common, const RunOptions& o) {
@@ -174,30 +182,9 @@ int run(const CommonOptions& common, const RunOptions& o) {
     host.random().set_seed(o.seed);
     if (!o.draws.empty()) host.random().script(read_draws(o.draws));
 
-    bool selection_from_file = false;
-    std::string product = lower(o.filter);
-    if (product.rfind("tk57_", 0) == 0) product = product.substr(5);
-    if (!o.input.empty()) {
-        host::SvgReadResult read = host::read_svg_file(o.input);
-        for (const std::string& w : read.warnings) std::cerr << "kestrel: warning: " << w << "\n";
-        host.set_document(std::move(read.document));
-        if (o.select.empty() && read.selection_marked) selection_from_file = true;
-    } else {
-        double w = 0, h = 0;
-        parse_page(o.page, w, h);
-        host.set_document(sample_document(product, w, h, parse_colour_model(o.colour_model)));
-    }
-    if (!selection_from_file) apply_selection(host.document(), o.select.empty() ? "all" : o.select);
-    if (!o.default_style.empty()) {
-        // Overrides the input's kestrel:default-style: what new shapes are painted with.
-        host::Document& doc = host.document();
-        try {
-            doc.set_default_path_style(host::parse_default_style(o.default_style, doc.default_path_style()));
-        } catch (const std::invalid_argument& e) {
-            throw RunError(std::string("--default-style: ") + e.what());
-        }
-    }
-
+    // An input that cannot be read is reported before any plug-in is loaded.
+    std::optional<host::SvgReadResult> read;
+    if (!o.input.empty()) read = host::read_svg_file(o.input);
     host.plugins().load_folder(common.plugin_dir);
     for (const auto& refused : host.plugins().refused()) {
         std::cerr << "kestrel: warning: " << refused.file.filename().string() << " refused: " << refused.reason << "\n";
@@ -209,6 +196,21 @@ int run(const CommonOptions& common, const RunOptions& o) {
         for (const host::Filter* f : host.plugins().filters()) names += " " + f->name;
         throw RunError("no filter named \"" + o.filter + "\"; the loaded filters are:" + (names.empty() ? " none" : names));
     }
+    if (!read) read = sample_document(o, *filter);
+    for (const std::string& w : read->warnings) std::cerr << "kestrel: warning: " << w << "\n";
+    host.set_document(std::move(read->document));
+    const bool selection_from_file = o.select.empty() && read->selection_marked;
+    if (!selection_from_file) apply_selection(host.document(), o.select.empty() ? "all" : o.select);
+    if (!o.default_style.empty()) {
+        // Overrides the input's kestrel:default-style: what new shapes are painted with.
+        host::Document& doc = host.document();
+        try {
+            doc.set_default_path_style(host::parse_default_style(o.default_style, doc.default_path_style()));
+        } catch (const std::invalid_argument& e) {
+            throw RunError(std::string("--default-style: ") + e.what());
+        }
+    }
+
     const host::Resources& resources = filter->plugin->resources;
     for (const std::string& s : o.sets) host::check_parameter(resources, s);
     const std::size_t block_size = resources.parameter_fields.size() * 4;
@@ -243,7 +245,7 @@ int run(const CommonOptions& common, const RunOptions& o) {
     }
     const std::string svg = host::write_svg(host.document());
     if (!o.output.empty()) {
-        if (lower(o.output.extension().string()) == ".png") {
+        if (ascii_lower(o.output.extension().string()) == ".png") {
             host::write_png(svg, o.output);
         } else {
             write_text(o.output.string(), svg);
@@ -262,10 +264,10 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
     auto o = std::make_shared<RunOptions>();
     auto* sub = app.add_subcommand("run", "Run a filter on an SVG document (or a built-in sample) and write the result");
     sub->add_option("FILTER", o->filter,
-                    "A loaded filter by product name (wanderlust, ziggurat, scatterbox; any case) or filter name, such as "
-                    "TK57_Wanderlust; kestrel plugins lists them")
+                    "A loaded filter by product name (its filter name without TK57_, any case) or by filter name; "
+                    "kestrel plugins lists them")
         ->required();
-    sub->add_option("INPUT", o->input, "SVG document to run on; without it, a built-in sample for the filter")
+    sub->add_option("INPUT", o->input, "SVG document to run on; without it, the sample document the filter carries")
         ->check(CLI::ExistingFile);
     sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
     sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
@@ -284,8 +286,8 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
     sub->add_option("--params-json", o->params_json, "Write the parameter block at the end");
     sub->add_option("--select", o->select, "Top-level art of the input to select: all, none or indexes such as 0,2 "
                     "(default: the file's kestrel:selected marks, else all)");
-    sub->add_option("--page", o->page, "Page size WIDTHxHEIGHT in points of the built-in document")->capture_default_str();
-    sub->add_option("--colour-model", o->colour_model, "Colour model of the built-in document: grey, rgb or cmyk")
+    sub->add_option("--page", o->page, "Page size WIDTHxHEIGHT in points of the sample document (an SVG sample keeps its own)")->capture_default_str();
+    sub->add_option("--colour-model", o->colour_model, "Colour model of the sample document (an SVG sample keeps its own): grey, rgb or cmyk")
         ->capture_default_str();
     sub->add_option("--default-style", o->default_style,
                     "Style new shapes are painted with, such as \"fill:#c33;stroke:#000;stroke-width:1\" "
