@@ -3,11 +3,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
+
+#include "host/core/outside_numbers.hpp"
 
 namespace kestrel::host {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
+// Dialog positions beyond this many units from the origin are refused.
+constexpr std::int32_t kMaxDialogPosition = 1000000;
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(kBlanks);
@@ -44,7 +49,7 @@ std::optional<std::int32_t> to_int(std::string_view w) {
 std::optional<double> to_real(std::string_view w) {
     double v = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-    if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
+    if (ec != std::errc() || end != w.data() + w.size() || !within_real32(v)) return std::nullopt;
     return v;
 }
 
@@ -135,6 +140,12 @@ ScriptEvent parse_event(std::string_view text) {
         e.kind = ScriptEvent::Kind::Move;
         e.left = int_word(event, w[1], "left");
         e.top = int_word(event, w[2], "top");
+        // The dialog keeps its size; its far edges must stay countable.
+        if (e.left < -kMaxDialogPosition || e.left > kMaxDialogPosition || e.top < -kMaxDialogPosition ||
+            e.top > kMaxDialogPosition) {
+            bad(event, "a dialog position lies within -" + std::to_string(kMaxDialogPosition) + " and " +
+                           std::to_string(kMaxDialogPosition));
+        }
     } else {
         bad(event, "unknown event \"" + std::string(verb) + "\"");
     }

@@ -25,6 +25,7 @@
 #include <pugixml.hpp>
 
 #include "host/core/ascii_case.hpp"
+#include "host/core/outside_numbers.hpp"
 
 namespace kestrel::host {
 
@@ -104,7 +105,7 @@ std::optional<double> take_number(std::string_view& s) {
     if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
     double value = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || !within_real32(value)) return std::nullopt;
     s.remove_prefix(static_cast<std::size_t>(end - s.data()));
     return value;
 }
@@ -149,6 +150,7 @@ std::optional<double> parse_page_length(std::string_view text, std::string_view 
     else if (unit == "mm") scale = 72 / 25.4;
     else throw BadValue{"bad length \"" + std::string(text) + "\" for " + std::string(what)};
     if (*value <= 0) throw BadValue{"the " + std::string(what) + " must be positive"};
+    if (!within_real32(*value * scale)) throw BadValue{"the " + std::string(what) + " is past the 32-bit real range"};
     return *value * scale;
 }
 
@@ -585,9 +587,9 @@ private:
             return;
         }
         if (const Geom::OptRect box = pv.boundsFast();
-            !box || !std::isfinite(box->width()) || !std::isfinite(box->height()) || !std::isfinite(box->left()) ||
-            !std::isfinite(box->top()))
-            throw BadValue{"coordinates out of range"};
+            !box || !within_real32(box->width()) || !within_real32(box->height()) || !within_real32(box->left()) ||
+            !within_real32(box->top()) || !within_real32(box->right()) || !within_real32(box->bottom()))
+            throw BadValue{"coordinates out of range (past the 32-bit reals)"};
         KPathStyle style = doc_->default_path_style();
         style.fill_paint = state.fill_on ? 1 : 0;
         style.fill = state.fill;

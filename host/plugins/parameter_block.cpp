@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/core/outside_numbers.hpp"
+
 namespace kestrel::host {
 namespace {
 
@@ -55,7 +57,7 @@ Parsed parse(const Resources& resources, std::string_view assignment) {
         }
         case ParameterField::Type::Real: {
             const double v = std::strtod(begin, &end);
-            if (value.empty() || *end != '\0' || !std::isfinite(v)) throw wrong("a real number");
+            if (value.empty() || *end != '\0' || !within_real32(v)) throw wrong("a real number within the 32-bit range");
             const float r = static_cast<float>(v);
             std::int32_t bits;
             std::memcpy(&bits, &r, sizeof bits);

@@ -11,6 +11,8 @@
 
 #include <2geom/bezier-curve.h>
 
+#include "host/core/outside_numbers.hpp"
+
 namespace kestrel::host {
 namespace {
 
@@ -116,7 +118,7 @@ Geom::Path centred_polygon_path(int sides, Geom::Point c, double radius) {
 // last one ended, with radius times decay / 100, and its centre on the line
 // from that end point to the previous centre, so the tangents agree at every
 // joint. Each arc is one cubic with kappa controls along the tangents.
-Geom::Path spiral_path(Geom::Point first_centre, Geom::Point start, double decay_percent, int quarter_turns,
+std::optional<Geom::Path> spiral_path(Geom::Point first_centre, Geom::Point start, double decay_percent, int quarter_turns,
                        bool counter_clockwise) {
     const double turn = counter_clockwise ? 1.0 : -1.0;  // sense of the angle's change
     const double decay = decay_percent / 100;
@@ -132,6 +134,10 @@ Geom::Path spiral_path(Geom::Point first_centre, Geom::Point start, double decay
         const double kr = kQuarterArcKappa * radius * turn;
         const Geom::Point c1 = from + kr * Geom::Point(-std::sin(angle), std::cos(angle));
         const Geom::Point c2 = to - kr * Geom::Point(-std::sin(to_angle), std::cos(to_angle));
+        // Checked before the curve is made: the path refuses a curve that
+        // does not join (as one with an infinite end does not).
+        for (const Geom::Point& q : {c1, c2, to})
+            if (!within_real32(q.x()) || !within_real32(q.y())) return std::nullopt;
         cubic_to(path, c1, c2, to);
         centre = to + (centre - to) * decay;
         radius *= decay;

@@ -7,6 +7,8 @@
 // the page; the suite reverses them on request.
 #pragma once
 
+#include <optional>
+
 #include <2geom/path.h>
 #include <2geom/point.h>
 
@@ -30,7 +32,9 @@ Geom::Path centred_polygon_path(int sides, Geom::Point c, double radius);
 // Open spiral of quarter-circle arcs from start turning about first_centre,
 // each radius decay_percent / 100 of the one before; clockwise unless
 // counter_clockwise.
-Geom::Path spiral_path(Geom::Point first_centre, Geom::Point start, double decay_percent, int quarter_turns,
+// Empty when a point of the spiral would leave the 32-bit real range (a
+// large decay grows it past any page).
+std::optional<Geom::Path> spiral_path(Geom::Point first_centre, Geom::Point start, double decay_percent, int quarter_turns,
                        bool counter_clockwise);
 
 }  // namespace kestrel::host

@@ -118,7 +118,9 @@ KResult new_spiral(const KRealPoint* first_centre, const KRealPoint* start, KRea
         if (decay < 0) fail(kBadParameterErr, "negative decay");
         const Geom::Point c(first_centre->h, first_centre->v), s(start->h, start->v);
         if (c == s) fail(kBadParameterErr, "spiral start on its centre");
-        return place_shape(host, spiral_path(c, s, decay, quarter_turns, direction != 0), 0, out_art);
+        std::optional<Geom::Path> path = spiral_path(c, s, decay, quarter_turns, direction != 0);
+        if (!path) fail(kBadParameterErr, "the shape lies outside the range of points");
+        return place_shape(host, std::move(*path), 0, out_art);
     });
 }
 

@@ -66,7 +66,9 @@ TEST(EventScript, MalformedEventsAreRefusedNamingTheEvent) {
     const char* bad[] = {"frob 3",      "set 4",         "set 4 abc",   "set x 4",   "set 4 nan",
                          "set 4 inf",   "check 3 2",     "check 3",     "choose 19 -1", "choose 19 1.5",
                          "click",       "drag 40 60",    "drag 40 a 0", "hover",     "ok now",
-                         "cancel 2",    "move 10",       "move 1.5 2",  "set 4 3 5"};
+                         "cancel 2",    "move 10",       "move 1.5 2",  "set 4 3 5",
+                         // Past the 32-bit reals, and a position whose far edge would not be countable.
+                         "set 4 1e39",  "drag 40 1e39 0", "move 2147483647 2147483647", "move -1000001 0"};
     for (const char* text : bad) {
         try {
             kh::parse_event(text);

@@ -430,7 +430,14 @@ TEST(SvgReaderErrors, MalformedInputNamesFileAndLine) {
          "not a default style property"},
         {"not svg", "<html/>", 1, "root element"},
         {"empty", "", 1, "XML error"},
-        {"out of range", svg("\n<rect width=\"1e300\" height=\"1\" transform=\"scale(1e300)\"/>"), 2, "out of range"},
+        {"out of range", svg("\n<rect width=\"1e30\" height=\"1\" transform=\"scale(1e30)\"/>"), 2, "out of range"},
+        // Every number is stored in 32 bits later: one past their range is refused, not rounded to infinity.
+        {"line past the 32-bit reals", svg("\n<path d=\"M 0 0 L 1e39 5\"/>"), 2, "out of range"},
+        {"curve past the 32-bit reals", svg("\n<path d=\"M 0 0 C 1e308 0 0 1 10 10\"/>"), 2, "out of range"},
+        {"rect past the 32-bit reals", svg("\n<rect width=\"1e39\" height=\"1\"/>"), 2, "bad number"},
+        {"page past the 32-bit reals", "<svg xmlns=\"http://www.w3.org/2000/svg\"\n width=\"1e308\"/>", 1, "bad length"},
+        {"page in inches past the 32-bit reals", "<svg xmlns=\"http://www.w3.org/2000/svg\"\n width=\"1e37in\"/>", 1,
+         "32-bit real range"},
         {"nested too deeply", svg(nested(300)), 1, "nested more than"},
     };
     for (const Case& c : cases) {

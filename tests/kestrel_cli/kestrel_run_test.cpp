@@ -110,6 +110,11 @@ TEST(KestrelRun, ErrorsAreClearAndFail) {
         {"run wanderlust --select 0,9", "past the document"},
         {"run wanderlust --page 10by10", "--page wants"},
         {"run wanderlust --colour-model hsv", "grey, rgb or cmyk"},
+        // Numbers past the 32-bit reals are refused where they come in, not rounded.
+        {"run wanderlust --page 1e39x1e39", "--page wants"},
+        {"run wanderlust --set scale_step=3.5e38", "32-bit range"},
+        {"run wanderlust --set view_zoom=1e39", "32-bit range"},
+        {"run wanderlust --dialog 'move 2147483647 2147483647; ok'", "dialog position"},
     };
     for (const Case& c : cases) {
         const Result r = kestrel(c.args);
@@ -128,6 +133,20 @@ TEST(KestrelRun, ScriptedDrawsAndSelection) {
     EXPECT_EQ(doc["random_draws"], 6);
     std::ofstream(draws) << "1.5\n";
     EXPECT_NE(kestrel("run wanderlust --draws " + draws).status, 0);
+}
+
+TEST(KestrelRun, DrawsFilesTakeEveryRealBelowOneAndRefuseEndlessLines) {
+    const std::string draws = temp("draws2.txt"), d = temp("d5.json");
+    // 0.99999997 rounds to 1 in 32 bits; it is taken as the largest draw below 1.
+    std::ofstream(draws) << "0.5\n0.99999997\n0.999999999\n";
+    EXPECT_EQ(kestrel("run wanderlust --draws " + draws + " --set copies=3 --json " + d).status, 0);
+    std::ofstream(draws) << "0.5\n" << std::string(5000, '0') << "\n";
+    const Result long_line = kestrel("run wanderlust --draws " + draws);
+    EXPECT_NE(long_line.status, 0);
+    EXPECT_NE(long_line.out.find("draws2.txt:2: a line of more than"), std::string::npos) << long_line.out;
+    std::ofstream(draws) << "0.5\n2\n";
+    const Result bad = kestrel("run wanderlust --draws " + draws);
+    EXPECT_NE(bad.out.find("draws2.txt:2: a draw must be"), std::string::npos) << bad.out;
 }
 
 TEST(KestrelRun, RunsOnAnSvgInputGivenAfterOptions) {

@@ -332,6 +332,9 @@ TEST_F(ShapeTest, OutlinesWithoutExtentOrOutOfRangeAreRefused) {
         {"star radii 0", [&](KArtHandle* o) { return shapes->new_centred_star(5, 3, 4, 0, 0, 0, o); }, kBadParameterErr},
         {"spiral growing past the reals", [&](KArtHandle* o) { return shapes->new_spiral(&c, &s, 1000, 49, 0, o); },
          kBadParameterErr},
+        // Grows to infinity within a few turns; nothing of it may be left behind.
+        {"spiral with a decay of 1e38", [&](KArtHandle* o) { return shapes->new_spiral(&c, &s, 1e38f, 8, 0, o); },
+         kBadParameterErr},
         {"flat rect", [&](KArtHandle* o) { return shapes->new_centred_rect(3, 4, 0, 10, 0, o); }, kNoErr},
         {"star inner radius 0", [&](KArtHandle* o) { return shapes->new_centred_star(5, 3, 4, 0, 6, 0, o); }, kNoErr},
         {"spiral decay 0", [&](KArtHandle* o) { return shapes->new_spiral(&c, &s, 0, 4, 0, o); }, kNoErr},

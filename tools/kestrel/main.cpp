@@ -1,6 +1,7 @@
 // kestrel: runs the Kestrel filter plug-ins on documents from the command line.
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <vector>
 
 #include "commands.hpp"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
         for (auto& [sub, action] : actions) {
             if (sub->parsed()) return action();
         }
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kestrel: out of memory\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "kestrel: " << e.what() << "\n";
         return 1;

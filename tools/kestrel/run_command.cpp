@@ -2,6 +2,7 @@
 // dialog with scripted events and/or repeats it with --go, then writes the
 // resulting document.
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "host/io/svg_writer.hpp"
 #include "host/plugins/parameter_block.hpp"
 #include "host/core/ascii_case.hpp"
+#include "host/core/outside_numbers.hpp"
 #include "host/io/sample_document.hpp"
 #include "host/plugins/plugin_manager.hpp"
 
@@ -74,31 +76,56 @@ std::vector<Step> steps_in_order(const std::vector<std::string>& args, const Run
     return steps;
 }
 
+// A draws file holds at most this many draws, each on a short line.
+constexpr std::size_t kMaxDraws = 10'000'000;
+constexpr std::size_t kMaxDrawLine = 100;
+
+// The next line of in, without its newline; false at the end. A line longer
+// than kMaxDrawLine is refused before it is read whole (/dev/zero has none).
+bool draw_line(std::istream& in, std::string& line, const std::string& where) {
+    line.clear();
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() == kMaxDrawLine) throw RunError(where + ": a line of more than 100 characters");
+        line += c;
+    }
+    return any;
+}
+
 std::vector<float> read_draws(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw RunError("cannot read the draws file " + file.string());
     std::vector<float> out;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (draw_line(in, line, file.string() + ":" + std::to_string(number + 1))) {
         ++number;
+        const std::string where = file.string() + ":" + std::to_string(number);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream is(line);
         double v;
         std::string rest;
         if (!(is >> v) || (is >> rest) || !(v >= 0.0 && v < 1.0)) {
-            throw RunError(file.string() + ":" + std::to_string(number) + ": a draw must be a real in [0, 1), got \"" +
-                           line + "\"");
+            throw RunError(where + ": a draw must be a real in [0, 1), got \"" + line + "\"");
         }
-        out.push_back(static_cast<float>(v));
+        if (out.size() == kMaxDraws) throw RunError(where + ": more than " + std::to_string(kMaxDraws) + " draws");
+        // A draw just below 1 stays below 1 in 32 bits.
+        float f = static_cast<float>(v);
+        if (f >= 1.0f) f = std::nextafter(1.0f, 0.0f);
+        out.push_back(f);
     }
+    if (in.bad()) throw RunError("cannot read the draws file " + file.string());
     return out;
 }
 
 void parse_page(const std::string& page, double& w, double& h) {
     char x = 0;
     std::istringstream is(page);
-    if (!(is >> w >> x >> h) || (x != 'x' && x != 'X') || w <= 0 || h <= 0 || !is.eof()) {
+    if (!(is >> w >> x >> h) || (x != 'x' && x != 'X') || !(w > 0) || !(h > 0) || !is.eof() ||
+        !host::within_real32(w) || !host::within_real32(h)) {
         throw RunError("--page wants WIDTHxHEIGHT in points, such as 612x792; got \"" + page + "\"");
     }
 }
