@@ -109,6 +109,8 @@ KResult dialog_set_bounds_rect(KADMDialog dialog, const KIntRect* rect) {
         require(rect, "rectangle");
         Dialog& d = adm(host).dialog(dialog);
         if (rect->right < rect->left || rect->bottom < rect->top) return kBadParameterErr;
+        for (const std::int32_t v : {rect->left, rect->top, rect->right, rect->bottom})
+            if (v < -2 * kMaxDialogCoordinate || v > 2 * kMaxDialogCoordinate) return kBadParameterErr;
         d.bounds = *rect;
         return kNoErr;
     });
@@ -117,7 +119,8 @@ KResult dialog_set_bounds_rect(KADMDialog dialog, const KIntRect* rect) {
 KResult dialog_set_size(KADMDialog dialog, int32_t width, int32_t height) {
     return KESTREL_HOST_CALL("ADM Dialog Suite/set_size", [&](Host& host) {
         Dialog& d = adm(host).dialog(dialog);
-        if (width < 0 || height < 0) return kBadParameterErr;
+        if (width < 0 || height < 0 || width > kMaxDialogCoordinate || height > kMaxDialogCoordinate)
+            return kBadParameterErr;
         d.bounds.right = d.bounds.left + width;
         d.bounds.bottom = d.bounds.top + height;
         return kNoErr;

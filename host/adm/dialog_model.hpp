@@ -17,6 +17,11 @@
 
 namespace kestrel::host {
 
+// Dialog positions and sizes stay within this many units of the origin, so
+// that every edge and extent the manager forms of them is countable in 32
+// bits (a move keeps the size; a size adds to the position).
+constexpr std::int32_t kMaxDialogCoordinate = 1000000;
+
 // What an item is. The first six are created by type name; a frame only
 // comes from a dialog resource.
 enum class ItemKind { SpinEdit, TextStatic, CheckBox, PopupList, PicturePushButton, TextPushButton, Frame };

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "host/adm/dialog_model.hpp"
 #include "host/core/outside_numbers.hpp"
 
 namespace kestrel::host {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
-// Dialog positions beyond this many units from the origin are refused.
-constexpr std::int32_t kMaxDialogPosition = 1000000;
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(kBlanks);
@@ -141,10 +140,10 @@ ScriptEvent parse_event(std::string_view text) {
         e.left = int_word(event, w[1], "left");
         e.top = int_word(event, w[2], "top");
         // The dialog keeps its size; its far edges must stay countable.
-        if (e.left < -kMaxDialogPosition || e.left > kMaxDialogPosition || e.top < -kMaxDialogPosition ||
-            e.top > kMaxDialogPosition) {
-            bad(event, "a dialog position lies within -" + std::to_string(kMaxDialogPosition) + " and " +
-                           std::to_string(kMaxDialogPosition));
+        if (e.left < -kMaxDialogCoordinate || e.left > kMaxDialogCoordinate || e.top < -kMaxDialogCoordinate ||
+            e.top > kMaxDialogCoordinate) {
+            bad(event, "a dialog position lies within -" + std::to_string(kMaxDialogCoordinate) + " and " +
+                           std::to_string(kMaxDialogCoordinate));
         }
     } else {
         bad(event, "unknown event \"" + std::string(verb) + "\"");

@@ -41,9 +41,24 @@ int to_int(const std::string& key, const char* what) {
     }
 }
 
+// Dialog coordinates and sizes in resources stay within this many units,
+// so that every edge and sum the host forms of them is countable.
+constexpr int kMaxDialogUnits = 100000;
+
+int dialog_units(const nlohmann::json& v, const char* what) {
+    if (!v.is_number_integer()) throw ResourceError(std::string("a dialog ") + what + " must be an integer");
+    const auto n = v.get<long long>();
+    if (n < -kMaxDialogUnits || n > kMaxDialogUnits) {
+        throw ResourceError(std::string("a dialog ") + what + " of " + std::to_string(n) + " lies outside -" +
+                            std::to_string(kMaxDialogUnits) + " to " + std::to_string(kMaxDialogUnits));
+    }
+    return static_cast<int>(n);
+}
+
 KIntRect rect_from_xywh(const nlohmann::json& r) {
     if (!r.is_array() || r.size() != 4) throw ResourceError("a dialog item rect must be [x, y, width, height]");
-    const int x = r[0].get<int>(), y = r[1].get<int>(), w = r[2].get<int>(), h = r[3].get<int>();
+    const int x = dialog_units(r[0], "item rect"), y = dialog_units(r[1], "item rect");
+    const int w = dialog_units(r[2], "item rect"), h = dialog_units(r[3], "item rect");
     return {x, y, x + w, y + h};
 }
 
@@ -119,8 +134,8 @@ void merge(Resources& out, const nlohmann::json& doc) {
             dr.id = to_int(key, "a dialog");
             dr.caption = d.value("caption", "");
             if (auto size = d.find("size"); size != d.end()) {
-                dr.width = size->at(0).get<int>();
-                dr.height = size->at(1).get<int>();
+                dr.width = dialog_units(size->at(0), "size");
+                dr.height = dialog_units(size->at(1), "size");
             }
             dr.font = d.value("font", "");
             dr.font_size = d.value("font_size", 0);

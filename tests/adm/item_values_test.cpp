@@ -192,6 +192,10 @@ TEST_F(ItemValues, BoundsStartFromTheResourceSizeAndMoveKeepsTheSize) {
         const KIntRect inverted{30, 40, 20, 260};
         EXPECT_EQ(dialog->set_bounds_rect(d, &inverted), kBadParameterErr);
         EXPECT_EQ(dialog->set_size(d, -1, 10), kBadParameterErr);
+        // Edges that could not be counted in 32 bits are refused.
+        EXPECT_EQ(dialog->set_size(d, 2147483647, 10), kBadParameterErr);
+        const KIntRect huge{-2147483647, 0, 2147483647, 10};
+        EXPECT_EQ(dialog->set_bounds_rect(d, &huge), kBadParameterErr);
         KADMItem ok = add_button(d, 1, "OK");
         (void)ok;
     };

@@ -49,6 +49,8 @@ TEST(Resources, MalformedDocumentsNameTheProblem) {
         {R"({"parameter_fields": [{"name": "x", "type": "complex"}]})", "unknown type"},
         {R"({"dialogs": {"1": {"items": [{"id": 1, "rect": [1, 2]}]}}})", "rect"},
         {R"({"sample_document": {"unit_divisor": 0}})", "unit_divisor"},
+        {R"({"dialogs": {"1": {"items": [{"id": 1, "rect": [2147483647, 0, 10, 10]}]}}})", "outside"},
+        {R"({"dialogs": {"1": {"size": [2147483647, 100]}}})", "outside"},
         {R"({"sample_document": {"objects": [{"origin": [0, 0, 0], "path": "M 0,0 Z", "colour": [1, 0, 0]}]}})",
          "origin"},
         {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "path": "M 0,0 Z", "colour": [1, "red", 0]}]}})",
