@@ -31,8 +31,19 @@ KResult add_filter(KPluginRef self, const char* name, const KPlatformFilterData*
         require(out_filter, "output filter");
         Plugin* plugin = host.plugins().find_plugin(self);
         if (plugin == nullptr) return kBadParameterErr;
-        Filter& f = host.plugins().add_filter(*plugin, name, from_length_prefixed(data->category),
-                                              from_length_prefixed(data->title), options);
+        const std::string category = from_length_prefixed(data->category), title = from_length_prefixed(data->title);
+        // A filter the menu could not show, or a second filter of a name,
+        // is refused with the reason kept for the listing.
+        auto refuse = [&](std::string reason) {
+            plugin->problems.push_back("filter \"" + std::string(name) + "\" refused: " + std::move(reason));
+            return kBadParameterErr;
+        };
+        if (*name == '\0') return refuse("its name is empty");
+        if (category.empty() || title.empty()) return refuse("its menu category or title is empty");
+        if (const Filter* same = host.plugins().find_filter_named(name)) {
+            return refuse("a filter of that name is already registered by " + same->plugin->file.filename().string());
+        }
+        Filter& f = host.plugins().add_filter(*plugin, name, category, title, options);
         *out_filter = f.handle;
         return kNoErr;
     });

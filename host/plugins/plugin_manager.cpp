@@ -63,6 +63,16 @@ std::string check_property_list(const Resources& res) {
     return "";
 }
 
+// Why a plug-in that started registers no filter, as far as the host can tell.
+std::string no_filter_reason(const Resources& res) {
+    const auto it = res.string_lists.find(kRegistrationStringsResource);
+    if (it == res.string_lists.end() || it->second.size() < 3 || it->second[1].empty() || it->second[2].empty()) {
+        return "registers no filter: its menu category and title (string list 16000, entries 1 and 2) are missing "
+               "or empty";
+    }
+    return "registers no filter";
+}
+
 }  // namespace
 
 const KSPBasicSuite* PluginManager::basic_suite() { return &kBasicSuite; }
@@ -172,6 +182,7 @@ KResult PluginManager::startup(Plugin& plugin) {
     const KResult r = send(plugin, kSPInterfaceCaller, kSPInterfaceStartupSelector, &m);
     plugin.startup_result = r;
     plugin.started = true;  // a failed start-up still gets its shut-down
+    if (r == kNoErr && plugin.filters.empty()) plugin.problems.push_back(no_filter_reason(plugin.resources));
     return r;
 }
 
@@ -255,6 +266,13 @@ Filter* PluginManager::find_filter(const std::string& name) const {
         if (full == wanted) return f.get();
         const auto underscore = full.find('_');
         if (underscore != std::string::npos && full.substr(underscore + 1) == wanted) return f.get();
+    }
+    return nullptr;
+}
+
+Filter* PluginManager::find_filter_named(const std::string& name) const {
+    for (const auto& f : filter_store_) {
+        if (f->name == name) return f.get();
     }
     return nullptr;
 }

@@ -58,6 +58,7 @@ struct Plugin {
     bool started = false;             // "Startup" answered 0
     KResult startup_result = 0;
     std::vector<Filter*> filters;
+    std::vector<std::string> problems;  // registrations the host refused, with the reason
 };
 
 class PluginManager {
@@ -101,6 +102,8 @@ public:
     std::vector<Filter*> filters() const;
     // By filter name (exact) or by the product word, any case ("wanderlust").
     Filter* find_filter(const std::string& name) const;
+    // By filter name exactly as registered; null when there is none.
+    Filter* find_filter_named(const std::string& name) const;
     Plugin* find_plugin(KPluginRef ref) const;
     Filter* find_filter(KFilterHandle handle) const;
 

@@ -76,6 +76,32 @@ TEST_F(EmptyRegistrationTest, EmptyCategoryRegistersNothingAndSucceeds) {
     EXPECT_EQ(g.filter_count, 0);
     EXPECT_EQ(g.filter, nullptr);
     EXPECT_TRUE(host.dialogs().shown().empty());
+    // The host says why the library brings no filter.
+    ASSERT_EQ(plugin->problems.size(), 1u);
+    EXPECT_NE(plugin->problems[0].find("registers no filter: its menu category and title"), std::string::npos)
+        << plugin->problems[0];
+}
+
+// The same filter in two libraries: the first registers it, the second is
+// refused with the reason, and both are shut down cleanly.
+TEST(SecondCopyTest, ASecondFilterOfTheSameNameIsRefusedWithTheReason) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "kestrel_two_fixtures";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path original = std::filesystem::path(FIXTURE_PLUGIN_DIR) / "libTK57_Fixture.so";
+    std::filesystem::copy_file(original, folder / "libTK57_Fixture.so");
+    std::filesystem::copy_file(original, folder / "libTK57_FixtureCopy.so");
+    host::Host host;
+    ASSERT_EQ(host.plugins().load_folder(folder), 2);
+    host.plugins().start_all();
+    ASSERT_EQ(host.plugins().filters().size(), 1u);
+    const auto& copy = *host.plugins().plugins()[1];
+    EXPECT_TRUE(copy.filters.empty());
+    ASSERT_FALSE(copy.problems.empty());
+    EXPECT_NE(copy.problems[0].find("already registered by libTK57_Fixture.so"), std::string::npos) << copy.problems[0];
+    host.plugins().shutdown_all();
+    EXPECT_EQ(host.memory().live_plugin_handles(), 0u);
+    EXPECT_EQ(host.memory().live_blocks(), 0u);
 }
 
 }  // namespace

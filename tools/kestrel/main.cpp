@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "output_files.hpp"
 
 namespace kestrel::tool {
 
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
     }
     try {
         for (auto& [sub, action] : actions) {
-            if (sub->parsed()) return action();
+            if (!sub->parsed()) continue;
+            const int code = action();
+            // What a command printed must have reached its reader.
+            check_standard_output();
+            return code;
         }
     } catch (const std::bad_alloc&) {
         std::cerr << "kestrel: out of memory\n";

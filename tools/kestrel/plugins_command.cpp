@@ -31,6 +31,7 @@ int run_plugins(const CommonOptions& common) {
             std::cout << "  filter:   " << f->name << "\n"
                       << "  menu:     " << f->category << " > " << f->title << "\n";
         }
+        for (const std::string& problem : plugin->problems) std::cout << "  problem:  " << problem << "\n";
         const std::string version = version_line(plugin->resources);
         if (!version.empty()) std::cout << "  version:  " << version << "\n";
     }

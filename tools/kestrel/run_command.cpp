@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "commands.hpp"
+#include "output_files.hpp"
 #include "host/adm/dialog_manager.hpp"
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
@@ -46,6 +47,8 @@ struct RunOptions {
     std::string colour_model = "rgb";
     std::string default_style;  // empty: the document's own
     int go_count = 0;  // how many --go; their order with --dialog comes from the command line
+    bool output_given = false;  // -o was given (an empty name is an error, not "no output")
+    bool json_given = false;    // --json was given
 };
 
 class RunError : public std::runtime_error {
@@ -170,17 +173,6 @@ void apply_selection(host::Document& doc, const std::string& select) {
     for (std::size_t i = 0; i < top.size(); ++i) doc.set_selected(*top[i], chosen[i]);
 }
 
-void write_text(const std::string& target, const std::string& text) {
-    if (target == "-") {
-        std::cout << text;
-        return;
-    }
-    std::ofstream out(target, std::ios::binary);
-    if (!out) throw RunError("cannot write " + target);
-    out << text;
-    if (!out) throw RunError("cannot write " + target);
-}
-
 // Reports the error dialogs a message made the plug-in show.
 void report_errors(host::Host& host, std::size_t shown_before, const std::string& filter) {
     const auto& shown = host.dialogs().shown();
@@ -204,7 +196,33 @@ host::SvgReadResult sample_document(const RunOptions& o, const host::Filter& fil
     return host::build_sample_document(*sample, filter.name + " sample", w, h, parse_colour_model(o.colour_model));
 }
 
+// Output names are checked before any work: none empty, no two the same.
+void check_output_names(const RunOptions& o) {
+    std::vector<std::filesystem::path> names;
+    bool standard_output = false;
+    auto add = [&](bool given, const std::filesystem::path& name, const char* option) {
+        if (!given) return;
+        if (name.empty()) throw RunError(std::string(option) + " names no file");
+        if (name == "-") {
+            if (standard_output) throw RunError(std::string(option) + " and another output both name standard output");
+            standard_output = true;
+            return;
+        }
+        std::error_code ec;
+        const auto canonical = std::filesystem::weakly_canonical(name, ec);
+        for (const auto& other : names) {
+            if (other == canonical) throw RunError(std::string(option) + " names a file another output writes: " + name.string());
+        }
+        names.push_back(canonical);
+    };
+    add(o.output_given, o.output, "-o");
+    add(o.json_given, o.json_output, "--json");
+    add(!o.params_json.empty(), o.params_json, "--params-json");
+    add(!o.dialog_json.empty(), o.dialog_json, "--dialog-json");
+}
+
 int run(const CommonOptions& common, const RunOptions& o) {
+    check_output_names(o);
     host::Host host;
     host.random().set_seed(o.seed);
     if (!o.draws.empty()) host.random().script(read_draws(o.draws));
@@ -217,6 +235,11 @@ int run(const CommonOptions& common, const RunOptions& o) {
         std::cerr << "kestrel: warning: " << refused.file.filename().string() << " refused: " << refused.reason << "\n";
     }
     host.plugins().start_all();
+    for (const auto& plugin : host.plugins().plugins()) {
+        for (const std::string& problem : plugin->problems) {
+            std::cerr << "kestrel: warning: " << plugin->file.filename().string() << ": " << problem << "\n";
+        }
+    }
     host::Filter* filter = host.plugins().find_filter(o.filter);
     if (filter == nullptr) {
         std::string names;
@@ -264,23 +287,26 @@ int run(const CommonOptions& common, const RunOptions& o) {
         }
     }
 
-    if (!o.dialog_json.empty()) write_text(o.dialog_json.string(), host.dialogs().recorded_states().dump(2) + "\n");
+    // Every output is staged and moved into place together, once all were written.
+    OutputFiles out;
+    if (!o.dialog_json.empty()) out.add_text(o.dialog_json.string(), host.dialogs().recorded_states().dump(2) + "\n");
     if (!o.params_json.empty()) {
         nlohmann::json params = nlohmann::json::object();
         if (filter->parameters != nullptr) params = host::parameters_json(resources, *filter->parameters, block_size);
-        write_text(o.params_json.string(), params.dump(2) + "\n");
+        out.add_text(o.params_json.string(), params.dump(2) + "\n");
     }
     const std::string svg = host::write_svg(host.document());
-    if (!o.output.empty()) {
+    if (o.output_given) {
         if (ascii_lower(o.output.extension().string()) == ".png") {
-            host::write_png(svg, o.output);
+            out.add_file(o.output.string(), [&](const std::filesystem::path& temporary) { host::write_png(svg, temporary); });
         } else {
-            write_text(o.output.string(), svg);
+            out.add_text(o.output.string(), svg);
         }
     }
-    if (!o.json_output.empty()) {
-        write_text(o.json_output, host::document_json(host.document(), host.random().draws()).dump(2) + "\n");
+    if (o.json_given) {
+        out.add_text(o.json_output, host::document_json(host.document(), host.random().draws()).dump(2) + "\n");
     }
+    out.commit();
     host.plugins().shutdown_all();
     return 0;
 }
@@ -296,8 +322,8 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
         ->required();
     sub->add_option("INPUT", o->input, "SVG document to run on; without it, the sample document the filter carries")
         ->check(CLI::ExistingFile);
-    sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
-    sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
+    auto* output = sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
+    auto* json = sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
     sub->add_option("--seed", o->seed, "Seed of the host's random service")->capture_default_str();
     sub->add_option("--draws", o->draws, "File of reals in [0, 1), one per line, that the random service returns first")
         ->check(CLI::ExistingFile);
@@ -320,8 +346,10 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
                     "Style new shapes are painted with, such as \"fill:#c33;stroke:#000;stroke-width:1\" "
                     "(fill, stroke, stroke-width, fill-rule; overrides the input's kestrel:default-style)");
     sub->footer("With neither --dialog nor --go the dialog opens and OK is pressed at once.");
-    return [&common, o] {
+    return [&common, o, output, json] {
         try {
+            o->output_given = output->count() > 0;
+            o->json_given = json->count() > 0;
             return run(common, *o);
         } catch (const std::exception& e) {
             std::cerr << "kestrel run: " << e.what() << "\n";
