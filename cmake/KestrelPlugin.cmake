@@ -76,6 +76,8 @@ function(kestrel_add_plugin target)
   cmake_parse_arguments(ARG "" "OUTPUT_DIR;SAMPLE" "SOURCES;RESOURCES;FIELDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR "${KESTREL_PLUGIN_DIR}")
+    # Deliverables in the plug-ins folder, for tests that cover every one.
+    set_property(GLOBAL APPEND PROPERTY KESTREL_DELIVERABLES ${target})
   endif()
   add_library(${target} SHARED ${ARG_SOURCES})
   set(resources ${KESTREL_SHELL_RESOURCES} ${ARG_RESOURCES})

@@ -14,9 +14,21 @@ void FaultInjector::refuse_suite(std::string_view name, std::optional<std::int32
     refusals_.push_back({std::string(name), version, code});
 }
 
+void FaultInjector::fail_overall(std::int64_t nth, KResult code) {
+    overall_at_ = total_ + std::max<std::int64_t>(nth, 1);
+    overall_code_ = code;
+    failed_overall_.reset();
+}
+
+void FaultInjector::record_sequence(bool on) {
+    recording_ = on;
+    if (!on) sequence_.clear();
+}
+
 void FaultInjector::clear_faults() {
     faults_.clear();
     refusals_.clear();
+    overall_at_ = 0;
 }
 
 void FaultInjector::reset_counts() { std::fill(counts_.begin(), counts_.end(), 0); }
@@ -24,6 +36,13 @@ void FaultInjector::reset_counts() { std::fill(counts_.begin(), counts_.end(), 0
 KResult FaultInjector::on_call(OperationId op) {
     if (counts_.size() <= op) counts_.resize(op + 1, 0);
     const std::int64_t count = ++counts_[op];
+    ++total_;
+    if (recording_) sequence_.push_back(op);
+    if (total_ == overall_at_) {
+        overall_at_ = 0;
+        failed_overall_ = op;
+        return overall_code_;
+    }
     if (faults_.empty()) return kNoErr;
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
         if (it->op != op) continue;

@@ -6,6 +6,11 @@
 //   host.faults().fail_call("AI Art Suite/duplicate_art", 3, kOutOfMemoryErr);
 //   host.faults().refuse_suite("AI Undo Suite");
 //   host.faults().calls("AI Random Suite/float_rnd");
+//
+// A sweep records the order of every call of a run and then fails the k-th:
+//
+//   host.faults().record_sequence(true);  ...  host.faults().sequence();
+//   host.faults().fail_overall(k, kOutOfMemoryErr);
 #pragma once
 
 #include <cstdint>
@@ -28,6 +33,13 @@ public:
     // Refuse acquisitions of a suite with "S!Fd" (any version when none given).
     void refuse_suite(std::string_view name, std::optional<std::int32_t> version = std::nullopt,
                       KResult code = kSuiteNotFoundErr);
+    // Fail the nth call (1 = the next one) of whatever operation it is, once.
+    void fail_overall(std::int64_t nth, KResult code);
+    // Keep the operation of every call from now on, in order (off: forget them).
+    void record_sequence(bool on);
+    const std::vector<OperationId>& sequence() const { return sequence_; }
+    // The operation the overall fault failed, once it has.
+    std::optional<OperationId> failed_overall() const { return failed_overall_; }
     // Drop every planned fault (counts stay).
     void clear_faults();
     // Zero every count.
@@ -55,6 +67,12 @@ private:
         KResult code;
     };
     std::vector<std::int64_t> counts_;
+    std::int64_t total_ = 0;              // every call counted
+    std::int64_t overall_at_ = 0;         // fail when total_ reaches this; 0: none planned
+    KResult overall_code_ = kNoErr;
+    std::optional<OperationId> failed_overall_;
+    bool recording_ = false;
+    std::vector<OperationId> sequence_;
     std::vector<PlannedFault> faults_;
     std::vector<SuiteRefusal> refusals_;
 };

@@ -16,6 +16,7 @@
 #include "host/adm/dialog_manager.hpp"
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
+#include "host/io/draws_file.hpp"
 #include "host/io/json_writer.hpp"
 #include "host/io/png_renderer.hpp"
 #include "host/io/svg_reader.hpp"
@@ -77,51 +78,6 @@ std::vector<Step> steps_in_order(const std::vector<std::string>& args, const Run
     }
     if (steps.empty()) steps.push_back({true, "ok"});
     return steps;
-}
-
-// A draws file holds at most this many draws, each on a short line.
-constexpr std::size_t kMaxDraws = 10'000'000;
-constexpr std::size_t kMaxDrawLine = 100;
-
-// The next line of in, without its newline; false at the end. A line longer
-// than kMaxDrawLine is refused before it is read whole (/dev/zero has none).
-bool draw_line(std::istream& in, std::string& line, const std::string& where) {
-    line.clear();
-    char c = 0;
-    bool any = false;
-    while (in.get(c)) {
-        any = true;
-        if (c == '\n') return true;
-        if (line.size() == kMaxDrawLine) throw RunError(where + ": a line of more than 100 characters");
-        line += c;
-    }
-    return any;
-}
-
-std::vector<float> read_draws(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RunError("cannot read the draws file " + file.string());
-    std::vector<float> out;
-    std::string line;
-    int number = 0;
-    while (draw_line(in, line, file.string() + ":" + std::to_string(number + 1))) {
-        ++number;
-        const std::string where = file.string() + ":" + std::to_string(number);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::istringstream is(line);
-        double v;
-        std::string rest;
-        if (!(is >> v) || (is >> rest) || !(v >= 0.0 && v < 1.0)) {
-            throw RunError(where + ": a draw must be a real in [0, 1), got \"" + line + "\"");
-        }
-        if (out.size() == kMaxDraws) throw RunError(where + ": more than " + std::to_string(kMaxDraws) + " draws");
-        // A draw just below 1 stays below 1 in 32 bits.
-        float f = static_cast<float>(v);
-        if (f >= 1.0f) f = std::nextafter(1.0f, 0.0f);
-        out.push_back(f);
-    }
-    if (in.bad()) throw RunError("cannot read the draws file " + file.string());
-    return out;
 }
 
 void parse_page(const std::string& page, double& w, double& h) {
@@ -225,7 +181,7 @@ int run(const CommonOptions& common, const RunOptions& o) {
     check_output_names(o);
     host::Host host;
     host.random().set_seed(o.seed);
-    if (!o.draws.empty()) host.random().script(read_draws(o.draws));
+    if (!o.draws.empty()) host.random().script(host::read_draws_file(o.draws));
 
     // An input that cannot be read is reported before any plug-in is loaded.
     std::optional<host::SvgReadResult> read;
