@@ -4,6 +4,10 @@
 // The host's query also returns the direct children of a selected compound
 // path; the child pass nulls them, so that a compound path is treated once,
 // as a whole. Entries are never removed or reordered.
+#include <algorithm>
+#include <functional>
+#include <new>
+
 #include "shell/shell_private.h"
 #include "shell/selection_list.h"
 
@@ -16,38 +20,70 @@ bool holds_selection_fields() {
 
 KArtHandle* entries() { return reinterpret_cast<KArtHandle*>(*gShellGlobals->selection); }
 
+// A list entry and its place, for finding an art's places by binary search.
+struct Place {
+    KArtHandle art;
+    int32_t index;
+};
+
+bool before(const Place& a, const Place& b) { return std::less<KArtHandle>()(a.art, b.art); }
+
+// Null every list entry equal to child: by binary search over the places
+// sorted by handle when there are some, else by a scan of the list.
+void null_entries(KArtHandle child, const Place* places) {
+    KArtHandle* list = entries();
+    const int32_t count = gShellGlobals->selection_count;
+    if (places == nullptr) {
+        for (int32_t j = 0; j < count; ++j) {
+            if (list[j] == child) list[j] = nullptr;
+        }
+        return;
+    }
+    const Place key{child, 0};
+    for (const Place* p = std::lower_bound(places, places + count, key, before); p != places + count && p->art == child; ++p)
+        list[p->index] = nullptr;
+}
+
 // Null every entry equal to one of art's direct children.
-KResult null_children_of(KArtHandle art) {
+KResult null_children_of(KArtHandle art, const Place* places) {
     KArtHandle child = nullptr;
     KResult result = gArtSuite->get_first_child(art, &child);
     if (result != kNoErr) return result;
     while (child != nullptr) {
-        KArtHandle* list = entries();
-        for (int32_t j = 0; j < gShellGlobals->selection_count; ++j) {
-            if (list[j] == child) list[j] = nullptr;
-        }
+        null_entries(child, places);
         result = gArtSuite->get_next_sibling(child, &child);
         if (result != kNoErr) return result;
     }
     return kNoErr;
 }
 
+// The list's entries sorted by handle, so that a compound path with many
+// members is matched in n log n rather than n x n; null when there is no
+// memory for it (the pass then scans).
+Place* sorted_places() {
+    const int32_t count = gShellGlobals->selection_count;
+    Place* places = new (std::nothrow) Place[static_cast<size_t>(count)];
+    if (places == nullptr) return nullptr;
+    for (int32_t i = 0; i < count; ++i) places[i] = {entries()[i], i};
+    std::sort(places, places + count, before);
+    return places;
+}
+
 KResult child_pass() {
-    for (int32_t i = 0; i < gShellGlobals->selection_count; ++i) {
+    Place* places = sorted_places();
+    KResult result = kNoErr;
+    for (int32_t i = 0; i < gShellGlobals->selection_count && result == kNoErr; ++i) {
         KArtHandle art = entries()[i];
         if (art == nullptr) continue;
         KRealRect bounds;
-        KResult result = gArtSuite->get_bounds(art, &bounds);
-        if (result != kNoErr) return result;
+        result = gArtSuite->get_bounds(art, &bounds);
+        if (result != kNoErr) break;
         int16_t type = kUnknownArt;
         result = gArtSuite->get_art_type(art, &type);
-        if (result != kNoErr) return result;
-        if (type == kCompoundPathArt) {
-            result = null_children_of(art);
-            if (result != kNoErr) return result;
-        }
+        if (result == kNoErr && type == kCompoundPathArt) result = null_children_of(art, places);
     }
-    return kNoErr;
+    delete[] places;
+    return result;
 }
 
 }  // namespace
