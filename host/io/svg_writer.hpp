@@ -2,6 +2,7 @@
 //
 // write_svg gives the same bytes for the same document: one <g id="layer name"> per
 // layer, art back to front, coordinates in points with y down, numbers with 3 decimals.
+// With SvgExtras it also carries the run that made it (see run_record.hpp).
 // svg_path_data is the path-data formatting the JSON writer shares.
 #pragma once
 
@@ -14,8 +15,18 @@
 
 namespace kestrel::host {
 
+struct RunRecord;
+
+// What an SVG output may carry besides the drawing.
+struct SvgExtras {
+    const RunRecord* run = nullptr;  // written into <metadata> when given
+    bool mark_art = false;           // each top-level object's element gets data-art="N", N counting
+                                     // the top-level art of all layers back to front from 0
+};
+
 // The document as an SVG file's text.
 std::string write_svg(const Document& doc);
+std::string write_svg(const Document& doc, const SvgExtras& extras);
 
 // SVG path data for paths with at most 3 decimals ("M 0 0 L 10 0 Z"); with
 // flip_height > 0 each y becomes flip_height - y (artwork to SVG coordinates).

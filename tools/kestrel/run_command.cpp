@@ -17,6 +17,7 @@
 #include "host/document/document.hpp"
 #include "host/io/json_writer.hpp"
 #include "host/io/png_renderer.hpp"
+#include "host/io/run_record.hpp"
 #include "host/io/svg_reader.hpp"
 #include "host/io/svg_writer.hpp"
 #include "host/plugins/parameter_block.hpp"
@@ -24,6 +25,7 @@
 #include "host/core/outside_numbers.hpp"
 #include "host/io/sample_document.hpp"
 #include "host/plugins/plugin_manager.hpp"
+#include "host/plugins/plugin_version.hpp"
 
 namespace kestrel::tool {
 namespace {
@@ -38,6 +40,8 @@ struct RunOptions {
     std::uint32_t seed = 1;
     std::filesystem::path draws;
     std::vector<std::string> sets;
+    std::filesystem::path params_from;  // a result (SVG) or JSON whose run record the fields start from
+    bool seed_given = false;            // --seed was on the command line
     std::vector<std::string> dialogs;  // values only; the order with --go comes from the command line
     std::filesystem::path dialog_json;
     std::filesystem::path params_json;
@@ -46,6 +50,7 @@ struct RunOptions {
     std::string colour_model = "rgb";
     std::string default_style;  // empty: the document's own
     int go_count = 0;  // how many --go; their order with --dialog comes from the command line
+    std::string params_filter;  // the filter the --params-from record names ("" when none)
 };
 
 class RunError : public std::runtime_error {
@@ -204,7 +209,24 @@ host::SvgReadResult sample_document(const RunOptions& o, const host::Filter& fil
     return host::build_sample_document(*sample, filter.name + " sample", w, h, parse_colour_model(o.colour_model));
 }
 
-int run(const CommonOptions& common, const RunOptions& o) {
+// The fields and seed a --params-from file gives, before the --set values.
+void take_params_from(RunOptions& o) {
+    if (o.params_from.empty()) return;
+    host::RunRecord record;
+    try {
+        record = host::read_run_record(o.params_from);
+    } catch (const host::RunRecordError& e) {
+        throw RunError(std::string("--params-from: ") + e.what());
+    }
+    std::vector<std::string> sets = host::run_record_assignments(record);
+    sets.insert(sets.end(), o.sets.begin(), o.sets.end());
+    o.sets = std::move(sets);
+    if (!o.seed_given) o.seed = record.seed;
+    o.params_filter = record.filter;
+}
+
+int run(const CommonOptions& common, RunOptions o) {
+    take_params_from(o);
     host::Host host;
     host.random().set_seed(o.seed);
     if (!o.draws.empty()) host.random().script(read_draws(o.draws));
@@ -222,6 +244,10 @@ int run(const CommonOptions& common, const RunOptions& o) {
         std::string names;
         for (const host::Filter* f : host.plugins().filters()) names += " " + f->name;
         throw RunError("no filter named \"" + o.filter + "\"; the loaded filters are:" + (names.empty() ? " none" : names));
+    }
+    if (!o.params_filter.empty() && o.params_filter != filter->name) {
+        throw RunError("--params-from " + o.params_from.string() + " holds a run of " + o.params_filter + ", not of " +
+                       filter->name);
     }
     if (!read) read = sample_document(o, *filter);
     for (const std::string& w : read->warnings) std::cerr << "kestrel: warning: " << w << "\n";
@@ -270,7 +296,12 @@ int run(const CommonOptions& common, const RunOptions& o) {
         if (filter->parameters != nullptr) params = host::parameters_json(resources, *filter->parameters, block_size);
         write_text(o.params_json.string(), params.dump(2) + "\n");
     }
-    const std::string svg = host::write_svg(host.document());
+    std::optional<host::RunRecord> record;
+    if (filter->parameters != nullptr) {
+        record = host::make_run_record(resources, *filter->parameters, block_size, filter->name,
+                                       host::version_number(resources), o.seed);
+    }
+    const std::string svg = host::write_svg(host.document(), {.run = record ? &*record : nullptr});
     if (!o.output.empty()) {
         if (ascii_lower(o.output.extension().string()) == ".png") {
             host::write_png(svg, o.output);
@@ -298,7 +329,8 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
         ->check(CLI::ExistingFile);
     sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
     sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
-    sub->add_option("--seed", o->seed, "Seed of the host's random service")->capture_default_str();
+    sub->add_option("--seed", o->seed, "Seed of the host's random service (default 1, or the seed --params-from names)")
+        ->capture_default_str();
     sub->add_option("--draws", o->draws, "File of reals in [0, 1), one per line, that the random service returns first")
         ->check(CLI::ExistingFile);
     sub->add_option("--set", o->sets,
@@ -308,6 +340,10 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
                     "Open the dialog and play these events (\"set ID V; check ID 0|1; choose ID N; click ID|TEXT; "
                     "drag ID X Y; hover ID; move L T; ok; cancel\"), then Go if it ended with OK (repeatable)")
         ->allow_extra_args(false);
+    sub->add_option("--params-from", o->params_from,
+                    "Start from the fields of an earlier run: a result SVG (its metadata) or JSON (a run record, "
+                    "a document with one, or --params-json output); --set values come after them")
+        ->check(CLI::ExistingFile);
     sub->add_flag("--go", o->go_count, "Run the filter again without its dialog, with the stored parameters (repeatable)");
     sub->add_option("--dialog-json", o->dialog_json, "Write the dialog's item states after its init and after each event");
     sub->add_option("--params-json", o->params_json, "Write the parameter block at the end");
@@ -320,9 +356,11 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
                     "Style new shapes are painted with, such as \"fill:#c33;stroke:#000;stroke-width:1\" "
                     "(fill, stroke, stroke-width, fill-rule; overrides the input's kestrel:default-style)");
     sub->footer("With neither --dialog nor --go the dialog opens and OK is pressed at once.");
-    return [&common, o] {
+    return [&common, o, sub] {
         try {
-            return run(common, *o);
+            RunOptions options = *o;
+            options.seed_given = sub->count("--seed") > 0;
+            return run(common, std::move(options));
         } catch (const std::exception& e) {
             std::cerr << "kestrel run: " << e.what() << "\n";
             return 1;
