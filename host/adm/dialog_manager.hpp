@@ -65,6 +65,14 @@ public:
         std::string caption;         // from the resource
         std::vector<std::pair<int, std::string>> item_texts; // id and text of every item when it closed
         int ended_with = 0;          // the item id that ended it
+
+        // The text the item with this id had when it closed; "" when there is none.
+        std::string item_text(int id) const {
+            for (const auto& [item_id, text] : item_texts) {
+                if (item_id == id) return text;
+            }
+            return "";
+        }
     };
     const std::vector<ShownDialog>& shown() const;
     const std::vector<std::string>& alerts() const;  // texts given to error_alert

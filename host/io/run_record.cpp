@@ -8,25 +8,12 @@
 #include <pugixml.hpp>
 
 #include "host/core/ascii_case.hpp"
+#include "host/io/svg_writer.hpp"
 
 namespace kestrel::host {
 namespace {
 
 constexpr std::string_view kKestrelNamespace = "urn:kestrel";
-
-std::string escape_attribute(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
 
 // The prefix the document binds to the kestrel namespace ("kestrel" when unbound).
 std::string kestrel_prefix(const pugi::xml_node& root) {
@@ -76,10 +63,10 @@ RunRecord make_run_record(const Resources& resources, const void* block, std::si
 }
 
 std::string run_metadata_xml(const RunRecord& run) {
-    std::string out = "<kestrel:run filter=\"" + escape_attribute(run.filter) + "\" version=\"" +
-                      escape_attribute(run.version) + "\" seed=\"" + std::to_string(run.seed) + "\">\n";
+    std::string out = "<kestrel:run filter=\"" + xml_escape(run.filter) + "\" version=\"" +
+                      xml_escape(run.version) + "\" seed=\"" + std::to_string(run.seed) + "\">\n";
     for (const auto& [name, value] : run.parameters.items()) {
-        out += "      <kestrel:field name=\"" + escape_attribute(name) + "\" value=\"" + value.dump() + "\"/>\n";
+        out += "      <kestrel:field name=\"" + xml_escape(name) + "\" value=\"" + value.dump() + "\"/>\n";
     }
     return out + "    </kestrel:run>";
 }

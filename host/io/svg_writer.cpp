@@ -69,20 +69,6 @@ void append_curve(std::string& out, const Geom::Curve& curve) {
     }
 }
 
-std::string escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
 // One character as escaped UTF-8; characters XML cannot carry become a space or U+FFFD.
 std::string char_text(char32_t c) {
     if (c < 0x20 || c == 0x7f) c = U' ';
@@ -90,7 +76,7 @@ std::string char_text(char32_t c) {
     std::string out;
     if (c < 0x80) {
         out += static_cast<char>(c);
-        return escape(out);
+        return xml_escape(out);
     }
     if (c < 0x800) {
         out += static_cast<char>(0xc0 | (c >> 6));
@@ -171,7 +157,7 @@ public:
         std::size_t index = 0;
         for (const Layer* layer : doc_.layers()) {
             out_ += "  <g";
-            if (!layer->name.empty()) out_ += " id=\"" + escape(layer->name) + "\"";
+            if (!layer->name.empty()) out_ += " id=\"" + xml_escape(layer->name) + "\"";
             if (!layer->visible) out_ += " display=\"none\"";
             out_ += ">\n";
             for (const Art& art : top_level(*layer)) {
@@ -314,6 +300,20 @@ std::string svg_path_data(const Geom::PathVector& paths, double flip_height) {
         out += "M " + point(path.initialPoint());
         for (auto it = path.begin(); it != path.end_open(); ++it) append_curve(out, *it);
         if (path.closed()) out += " Z";
+    }
+    return out;
+}
+
+std::string xml_escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c; break;
+        }
     }
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <2geom/pathvector.h>
 
@@ -31,6 +32,9 @@ std::string write_svg(const Document& doc, const SvgExtras& extras);
 // SVG path data for paths with at most 3 decimals ("M 0 0 L 10 0 Z"); with
 // flip_height > 0 each y becomes flip_height - y (artwork to SVG coordinates).
 std::string svg_path_data(const Geom::PathVector& paths, double flip_height = 0);
+
+// Text for XML character data or a quoted attribute: & < > " escaped.
+std::string xml_escape(std::string_view text);
 
 // The colour as it is shown on screen, red, green and blue 0..255: grey,
 // process and spot colours converted, pattern and unknown kinds mid grey.

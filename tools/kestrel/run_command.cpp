@@ -191,12 +191,8 @@ void report_errors(host::Host& host, std::size_t shown_before, const std::string
     const auto& shown = host.dialogs().shown();
     for (std::size_t i = shown_before; i < shown.size(); ++i) {
         if (shown[i].resource_id != kErrorDialogResource) continue;
-        std::string message, code;
-        for (const auto& [id, text] : shown[i].item_texts) {
-            if (id == kErrorDialogMessageItem) message = text;
-            if (id == kErrorDialogCodeItem) code = text;
-        }
-        std::cerr << "kestrel: " << filter << " reported: " << message << " (code " << code << ")\n";
+        std::cerr << "kestrel: " << filter << " reported: " << shown[i].item_text(kErrorDialogMessageItem) << " (code "
+                  << shown[i].item_text(kErrorDialogCodeItem) << ")\n";
     }
 }
 

@@ -9,6 +9,7 @@
 // Cancel) is answered with the document after the run.
 #include "tools/kestrel/studio/studio_session.hpp"
 
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -104,9 +105,17 @@ std::string render_png(const std::string& svg) {
     return bytes.str();
 }
 
+// The name saved files start with: the input's stem, or the sample's, in
+// letters, digits, '.', '-' and '_' only (it goes into a response header).
 std::string stem_of(const Source& source) {
-    if (!source.file.empty()) return source.file.stem().string();
-    return host::ascii_lower(source.sample_filter) + "-sample";
+    const std::string raw = source.file.empty() ? host::ascii_lower(source.sample_filter) + "-sample"
+                                                : source.file.stem().string();
+    std::string out;
+    for (char c : raw) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '_';
+        out += plain ? c : '_';
+    }
+    return out.empty() ? "document" : out;
 }
 
 }  // namespace
@@ -374,11 +383,8 @@ struct StudioSession::Impl {
         const auto& shown = host->dialogs().shown();
         for (std::size_t i = shown_mark; i < shown.size(); ++i) {
             if (shown[i].resource_id != kErrorDialogResource) continue;
-            std::string message, code;
-            for (const auto& [id, text] : shown[i].item_texts) {
-                if (id == kErrorDialogMessageItem) message = text;
-                if (id == kErrorDialogCodeItem) code = text;
-            }
+            const std::string message = shown[i].item_text(kErrorDialogMessageItem);
+            const std::string code = shown[i].item_text(kErrorDialogCodeItem);
             out.push_back({{"title", shown[i].caption}, {"text", message + (code.empty() ? "" : " (code " + code + ")")}});
         }
         const auto& alerts = host->dialogs().alerts();
