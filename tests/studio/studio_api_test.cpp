@@ -238,6 +238,17 @@ TEST_F(Studio, SavedResultsCarryTheirRunAndLoadBackAsAPreset) {
     event("cancel");
 }
 
+TEST(StudioLargeDocument, ReachesThePageAsPng) {
+    kestrel::tool::studio::SessionOptions options{KESTREL_PLUGIN_DIR, "", 1};
+    options.inline_svg_limit = 1;  // every document counts as very large
+    StudioSession session(options);
+    const nlohmann::json state = session.open_sample("wanderlust");
+    EXPECT_EQ(state["document"]["svg"], nullptr);
+    // Base64 of the PNG signature.
+    EXPECT_EQ(state["document"]["png"].get<std::string>().rfind("iVBORw0KGgo", 0), 0u);
+    EXPECT_GT(state["document"]["objects"], 0);
+}
+
 TEST_F(Studio, AboutShowsTheFiltersBox) {
     const nlohmann::json about = ok(client_->Get("/api/about?filter=ziggurat", headers()));
     EXPECT_EQ(about["caption"], "Ziggurat Plugin About");

@@ -12,14 +12,11 @@
 #include <cctype>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <thread>
 
 #include "host/adm/dialog_manager.hpp"
@@ -27,7 +24,6 @@
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
 #include "host/io/json_writer.hpp"
-#include "host/io/png_renderer.hpp"
 #include "host/io/run_record.hpp"
 #include "host/io/sample_document.hpp"
 #include "host/io/svg_reader.hpp"
@@ -83,26 +79,6 @@ std::string join_events(const std::vector<std::string>& events) {
     std::string out;
     for (const std::string& e : events) out += (out.empty() ? "" : "; ") + e;
     return out;
-}
-
-// The SVG drawn as PNG, through a file of our own in the temporary folder.
-std::string render_png(const std::string& svg) {
-    std::random_device device;
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("kestrel-studio-" + std::to_string(device()) + std::to_string(device()) + ".png");
-    struct Remove {
-        const std::filesystem::path& file;
-        ~Remove() {
-            std::error_code ec;
-            std::filesystem::remove(file, ec);
-        }
-    } remove{file};
-    host::write_png(svg, file);
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (bytes.str().empty()) throw StudioError(500, "cannot read the PNG made");
-    return bytes.str();
 }
 
 // The name saved files start with: the input's stem, or the sample's, in
@@ -410,7 +386,7 @@ struct StudioSession::Impl {
 
     nlohmann::json state_json() {
         nlohmann::json j;
-        j["document"] = document_state(*host);
+        j["document"] = document_state(*host, options.inline_svg_limit);
         j["document"]["name"] = stem_of(source);
         j["filters"] = filters_state(*host);
         j["dialog"] = dialog != nullptr ? open_dialog_state(*dialog, live ? live->filter : "") : nlohmann::json();
@@ -636,7 +612,11 @@ Export StudioSession::export_document(const std::string& format) {
             if (record) j["run"] = host::run_record_json(*record);
             *out = {j.dump(2) + "\n", "application/json", stem + "-kestrel.json"};
         } else {
-            *out = {render_png(svg), "image/png", stem + "-kestrel.png"};
+            try {
+                *out = {render_png(svg), "image/png", stem + "-kestrel.png"};
+            } catch (const std::runtime_error& e) {
+                throw StudioError(500, e.what());
+            }
         }
         return nlohmann::json();
     });

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,7 @@ struct SessionOptions {
     std::filesystem::path input;      // the document given; empty: the first filter's sample
     std::uint32_t seed = 1;           // seed of the first run
     std::chrono::seconds answer_within{60};  // a request waits this long for the session
+    std::size_t inline_svg_limit = 8u << 20; // a document whose SVG is longer reaches the page as PNG
 };
 
 // A file made for saving: its bytes and what they are.

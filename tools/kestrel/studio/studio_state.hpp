@@ -13,8 +13,13 @@
 
 namespace kestrel::tool::studio {
 
-// {"svg", "width", "height", "objects": N, "selection": [indexes]}.
-nlohmann::json document_state(host::Host& host);
+// {"svg", "png", "width", "height", "objects": N, "selection": [indexes]}:
+// the SVG with each top-level object marked (data-art), or, when that is
+// longer than inline_limit bytes, null and the document drawn as PNG
+// (base64) instead.
+nlohmann::json document_state(host::Host& host, std::size_t inline_limit);
+// The SVG drawn as PNG bytes.
+std::string render_png(const std::string& svg);
 // [{"name", "category", "title", "sample"}] in load order.
 nlohmann::json filters_state(host::Host& host);
 // The dialog manager's item states plus, per item, "tracks": whether a

@@ -70,6 +70,18 @@ function show(next) {
 }
 
 function drawDocument() {
+  if (state.document.png) {
+    // A very large document comes drawn: no objects to click on.
+    const img = document.createElement("img");
+    img.className = "document";
+    img.alt = "The document";
+    img.src = "data:image/png;base64," + state.document.png;
+    img.width = state.document.width * zoom;
+    img.height = state.document.height * zoom;
+    $("canvas").replaceChildren(img);
+    $("zoom-level").textContent = Math.round(zoom * 100) + "%";
+    return;
+  }
   const parsed = new DOMParser().parseFromString(state.document.svg, "image/svg+xml");
   const svg = document.importNode(parsed.documentElement, true);
   svg.classList.add("document");
@@ -322,9 +334,9 @@ $("dialog-title").addEventListener("pointerup", (e) => {
 
 // The artwork point (points, y up) under a pointer over the document, or null.
 function artworkPoint(e) {
-  const svg = $("canvas").querySelector("svg.document");
-  if (!svg) return null;
-  const r = svg.getBoundingClientRect();
+  const drawn = $("canvas").querySelector(".document");
+  if (!drawn) return null;
+  const r = drawn.getBoundingClientRect();
   if (e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom) return null;
   const x = (e.clientX - r.left) / zoom;
   const y = state.document.height - (e.clientY - r.top) / zoom;
