@@ -138,6 +138,11 @@ TEST_F(Studio, RefusesMalformedAndForeignRequestsWithAMessage) {
     EXPECT_EQ(state()["dialog"], nullptr);
 }
 
+TEST_F(Studio, ATakenPortIsRefused) {
+    StudioServer second(*session_, kToken);
+    EXPECT_THROW(second.bind(port_), std::runtime_error);
+}
+
 TEST_F(Studio, ThePageNeedsTheTokenAndAllowsOnlyItsOwnScript) {
     const httplib::Result r = client_->Get((std::string("/?token=") + kToken).c_str());
     ASSERT_TRUE(r);

@@ -177,6 +177,13 @@ struct StudioServer::Impl {
     }
 
     void safety() {
+        // The library's default also sets SO_REUSEPORT, which would let a
+        // second server share a port that one is listening on: only
+        // SO_REUSEADDR here, so that a taken port is refused.
+        server.set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         server.set_payload_max_length(kMaxBody);
         server.set_read_timeout(10, 0);
         server.set_write_timeout(10, 0);
