@@ -36,6 +36,21 @@ async function menu(page, title, entry) {
   await page.locator(".menu-items button", { hasText: entry }).first().click();
 }
 
+// Opens the page on a filter's sample ("Wanderlust") and answers its objects.
+async function openSample(page, studio, product) {
+  await page.goto(studio.address);
+  await menu(page, "File", product + " sample");
+  await settled(page);
+  return objects(page);
+}
+
+// Opens a filter's dialog from the Filter menu and waits for its preview.
+async function openDialog(page, product) {
+  await menu(page, "Filter", product + "...");
+  await expect(page.locator("#dialog")).toBeVisible();
+  await settled(page);
+}
+
 // The dialog item with this id (the first when several share it).
 const item = (page, id) => page.locator(`#dialog-body [data-item-id="${id}"]`).first();
 
@@ -60,4 +75,4 @@ const test = base.extend({
   },
 });
 
-module.exports = { test, expect, objects, menu, item, settled, cliRun };
+module.exports = { test, expect, objects, menu, item, settled, cliRun, openSample, openDialog };

@@ -1,15 +1,10 @@
 // The studio's page in chromium: the filters' real dialogs with live preview,
 // OK, Cancel, pages, a drag button, Undo, and the token.
-const { test, expect, objects, menu, item, settled, cliRun } = require("./studio");
+const { test, expect, objects, menu, item, settled, cliRun, openSample, openDialog } = require("./studio");
 
 test("Wanderlust with a changed copies value and OK gives the command line's document", async ({ page, studio }) => {
-  await page.goto(studio.address);
-  await menu(page, "File", "Wanderlust sample");
-  await settled(page);
-  const before = await objects(page);
-
-  await menu(page, "Filter", "Wanderlust...");
-  await expect(page.locator("#dialog")).toBeVisible();
+  const before = await openSample(page, studio, "Wanderlust");
+  await openDialog(page, "Wanderlust");
   await item(page, 4).fill("5");
   await item(page, 4).press("Tab");
   await settled(page);
@@ -32,14 +27,8 @@ test("Wanderlust with a changed copies value and OK gives the command line's doc
 });
 
 test("Ziggurat: pages, a ticked option changes the preview, Cancel restores the document", async ({ page, studio }) => {
-  await page.goto(studio.address);
-  await menu(page, "File", "Ziggurat sample");
-  await settled(page);
-  const original = await objects(page);
-
-  await menu(page, "Filter", "Ziggurat...");
-  await expect(page.locator("#dialog")).toBeVisible();
-  await settled(page);
+  const original = await openSample(page, studio, "Ziggurat");
+  await openDialog(page, "Ziggurat");
   const preview = await objects(page);
   expect(preview).not.toEqual(original);  // Preview is on: towers are drawn at once
 
@@ -65,11 +54,8 @@ test("Ziggurat: pages, a ticked option changes the preview, Cancel restores the 
 });
 
 test("a drag button sets its value from the document point under the pointer", async ({ page, studio }) => {
-  await page.goto(studio.address);
-  await menu(page, "File", "Ziggurat sample");
-  await menu(page, "Filter", "Ziggurat...");
-  await expect(page.locator("#dialog")).toBeVisible();
-  await settled(page);
+  await openSample(page, studio, "Ziggurat");
+  await openDialog(page, "Ziggurat");
 
   // Hold button 90 (Blocks) and release over artwork point (300, 500).
   const svg = page.locator("#canvas svg.document");
@@ -93,12 +79,8 @@ test("a drag button sets its value from the document point under the pointer", a
 });
 
 test("Undo after OK restores the document, Redo makes the run again", async ({ page, studio }) => {
-  await page.goto(studio.address);
-  await menu(page, "File", "Wanderlust sample");
-  await settled(page);
-  const original = await objects(page);
-  await menu(page, "Filter", "Wanderlust...");
-  await expect(page.locator("#dialog")).toBeVisible();
+  const original = await openSample(page, studio, "Wanderlust");
+  await openDialog(page, "Wanderlust");
   await item(page, 1).click();
   await settled(page);
   const after = await objects(page);
