@@ -58,6 +58,8 @@ void DialogManager::push_script(std::string events) { scripts_.push_back(std::mo
 
 std::size_t DialogManager::scripts_left() const { return scripts_.size(); }
 
+void DialogManager::set_live_events(LiveEvents next_event) { live_ = std::move(next_event); }
+
 void DialogManager::set_state_recording(bool on) { recording_ = on; }
 
 const nlohmann::json& DialogManager::recorded_states() const { return states_; }
@@ -152,6 +154,8 @@ std::int32_t DialogManager::run_modal(KPluginRef self, std::string name, int res
         end_modal(*d, kADMCancelItem);
     } else if (headless) {
         close_headless(*d);
+    } else if (!script && live_) {
+        play_live(*d);
     } else {
         play_script(*d, std::move(script));
     }
@@ -196,6 +200,25 @@ void DialogManager::play_script(Dialog& d, std::optional<std::string> script) {
     if (!d.ended) {
         error_ = "events ended while the dialog was open";
         end_modal(d, kADMCancelItem);
+    }
+}
+
+void DialogManager::play_live(Dialog& d) {
+    if (recording_) record_state(d, nullptr);
+    std::optional<std::string> refused;
+    while (!d.ended) {
+        std::optional<std::string> text = live_(d, std::exchange(refused, std::nullopt));
+        if (!text) {
+            end_modal(d, kADMCancelItem);
+            return;
+        }
+        try {
+            apply_event(d, parse_event(*text));
+        } catch (const ScriptError& e) {
+            refused = e.what();
+            continue;
+        }
+        if (recording_) record_state(d, &*text);
     }
 }
 

@@ -43,6 +43,14 @@ public:
     // About box 16050 and the error dialog 16051): one script per opening, in order.
     void push_script(std::string events);
     std::size_t scripts_left() const;
+    // Live events for a settings dialog that opens with no script pushed (an
+    // interactive front end): each time the open dialog waits for input,
+    // next_event is called with it and with the message of the last event
+    // refused (unknown, hidden or disabled item, bad syntax); it answers the
+    // next event text, or none to cancel the dialog. A refused event leaves
+    // the dialog open. Unset (the default), such a dialog fails as before.
+    using LiveEvents = std::function<std::optional<std::string>(const Dialog&, const std::optional<std::string>& refused)>;
+    void set_live_events(LiveEvents next_event);
     // Record every item's state after the init proc and after each event.
     void set_state_recording(bool on);
     const nlohmann::json& recorded_states() const;  // a JSON array, one entry per record
@@ -57,6 +65,14 @@ public:
         std::string caption;         // from the resource
         std::vector<std::pair<int, std::string>> item_texts; // id and text of every item when it closed
         int ended_with = 0;          // the item id that ended it
+
+        // The text the item with this id had when it closed; "" when there is none.
+        std::string item_text(int id) const {
+            for (const auto& [item_id, text] : item_texts) {
+                if (item_id == id) return text;
+            }
+            return "";
+        }
     };
     const std::vector<ShownDialog>& shown() const;
     const std::vector<std::string>& alerts() const;  // texts given to error_alert
@@ -104,6 +120,7 @@ public:
 private:
     void close_headless(Dialog& d);
     void play_script(Dialog& d, std::optional<std::string> script);
+    void play_live(Dialog& d);
     void apply_event(Dialog& d, const ScriptEvent& e);
     Item& event_target(Dialog& d, const ScriptEvent& e) const;
     void track(Item& item, KIntPoint point, std::uint32_t modifiers);
@@ -115,6 +132,7 @@ private:
     std::function<const Resources*(KPluginRef)> provider_;
     std::function<void(KPluginRef, void*)> before_init_;
     std::deque<std::string> scripts_;
+    LiveEvents live_;
     bool recording_ = false;
     nlohmann::json states_ = nlohmann::json::array();
     std::optional<std::string> error_;

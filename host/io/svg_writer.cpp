@@ -5,11 +5,14 @@
 // document, so the same document always gives the same bytes.
 #include "host/io/svg_writer.hpp"
 
+#include "host/io/run_record.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include <2geom/bezier-curve.h>
 #include <2geom/elliptical-arc.h>
@@ -66,20 +69,6 @@ void append_curve(std::string& out, const Geom::Curve& curve) {
     }
 }
 
-std::string escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
 // One character as escaped UTF-8; characters XML cannot carry become a space or U+FFFD.
 std::string char_text(char32_t c) {
     if (c < 0x20 || c == 0x7f) c = U' ';
@@ -87,7 +76,7 @@ std::string char_text(char32_t c) {
     std::string out;
     if (c < 0x80) {
         out += static_cast<char>(c);
-        return escape(out);
+        return xml_escape(out);
     }
     if (c < 0x800) {
         out += static_cast<char>(0xc0 | (c >> 6));
@@ -156,7 +145,7 @@ bool same_run(const TextChar& a, const TextChar& b) {
 
 class Writer {
 public:
-    explicit Writer(const Document& doc) : doc_(doc), height_(doc.page_height()) {}
+    Writer(const Document& doc, const SvgExtras& extras) : doc_(doc), extras_(extras), height_(doc.page_height()) {}
 
     std::string run() {
         const char* model = doc_.colour_model() == kGreyModel ? "grey" : doc_.colour_model() == kCMYKModel ? "cmyk" : "rgb";
@@ -164,12 +153,17 @@ public:
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:kestrel=\"urn:kestrel\" version=\"1.1\" width=\"" +
                 num(doc_.page_width()) + "pt\" height=\"" + num(height_) + "pt\" viewBox=\"0 0 " + num(doc_.page_width()) +
                 " " + num(height_) + "\" kestrel:colour-model=\"" + model + "\"" + default_style_attribute(doc_) + ">\n";
+        if (extras_.run != nullptr) out_ += "  <metadata>\n    " + run_metadata_xml(*extras_.run) + "\n  </metadata>\n";
+        std::size_t index = 0;
         for (const Layer* layer : doc_.layers()) {
             out_ += "  <g";
-            if (!layer->name.empty()) out_ += " id=\"" + escape(layer->name) + "\"";
+            if (!layer->name.empty()) out_ += " id=\"" + xml_escape(layer->name) + "\"";
             if (!layer->visible) out_ += " display=\"none\"";
             out_ += ">\n";
-            for (const Art& art : top_level(*layer)) write(art, 2);
+            for (const Art& art : top_level(*layer)) {
+                mark_ = extras_.mark_art ? " data-art=\"" + std::to_string(index++) + "\"" : std::string();
+                write(art, 2);
+            }
             out_ += "  </g>\n";
         }
         out_ += "</svg>\n";
@@ -184,7 +178,7 @@ private:
         case kGroupArt:
         case kEnvelopeArt:  // the envelope's content as the document holds it
             indent(depth);
-            out_ += "<g" + object_attributes(art);
+            out_ += "<g" + take_mark() + object_attributes(art);
             if (!art.first_child()) {
                 out_ += "/>\n";
                 return;
@@ -199,7 +193,7 @@ private:
             collect_paths(art, paths);
             if (paths.empty()) return;
             indent(depth);
-            out_ += "<path d=\"" + svg_path_data(paths, height_) + "\"" + paint_attributes(doc_.style_of(art), true) +
+            out_ += "<path" + take_mark() + " d=\"" + svg_path_data(paths, height_) + "\"" + paint_attributes(doc_.style_of(art), true) +
                     object_attributes(art) + "/>\n";
             return;
         }
@@ -212,7 +206,7 @@ private:
         }
         if (art.path.empty()) return;  // nothing to draw
         indent(depth);
-        out_ += "<path d=\"" + svg_path_data(Geom::PathVector(art.path), height_) + "\"" +
+        out_ += "<path" + take_mark() + " d=\"" + svg_path_data(Geom::PathVector(art.path), height_) + "\"" +
                 paint_attributes(art.style, true) + object_attributes(art) + "/>\n";
     }
 
@@ -223,7 +217,7 @@ private:
         const bool oriented = !text.orientation.isIdentity();
         Geom::Affine to_local = Geom::identity();
         indent(depth);
-        out_ += "<text font-family=\"sans-serif\"";
+        out_ += "<text" + take_mark() + " font-family=\"sans-serif\"";
         if (oriented) {
             // Local coordinates: the laid-out line around the anchor, y down.
             const Geom::Affine& o = text.orientation;
@@ -261,7 +255,12 @@ private:
         out_ += "</text>\n";
     }
 
+    // The top-level mark, given to the first element written for the object.
+    std::string take_mark() { return std::exchange(mark_, std::string()); }
+
     const Document& doc_;
+    const SvgExtras& extras_;
+    std::string mark_;
     double height_;
     std::string out_;
 };
@@ -305,6 +304,22 @@ std::string svg_path_data(const Geom::PathVector& paths, double flip_height) {
     return out;
 }
 
-std::string write_svg(const Document& doc) { return Writer(doc).run(); }
+std::string xml_escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string write_svg(const Document& doc) { return write_svg(doc, SvgExtras{}); }
+
+std::string write_svg(const Document& doc, const SvgExtras& extras) { return Writer(doc, extras).run(); }
 
 }  // namespace kestrel::host

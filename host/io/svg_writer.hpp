@@ -2,11 +2,13 @@
 //
 // write_svg gives the same bytes for the same document: one <g id="layer name"> per
 // layer, art back to front, coordinates in points with y down, numbers with 3 decimals.
+// With SvgExtras it also carries the run that made it (see run_record.hpp).
 // svg_path_data is the path-data formatting the JSON writer shares.
 #pragma once
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include <2geom/pathvector.h>
 
@@ -14,12 +16,25 @@
 
 namespace kestrel::host {
 
+struct RunRecord;
+
+// What an SVG output may carry besides the drawing.
+struct SvgExtras {
+    const RunRecord* run = nullptr;  // written into <metadata> when given
+    bool mark_art = false;           // each top-level object's element gets data-art="N", N counting
+                                     // the top-level art of all layers back to front from 0
+};
+
 // The document as an SVG file's text.
 std::string write_svg(const Document& doc);
+std::string write_svg(const Document& doc, const SvgExtras& extras);
 
 // SVG path data for paths with at most 3 decimals ("M 0 0 L 10 0 Z"); with
 // flip_height > 0 each y becomes flip_height - y (artwork to SVG coordinates).
 std::string svg_path_data(const Geom::PathVector& paths, double flip_height = 0);
+
+// Text for XML character data or a quoted attribute: & < > " escaped.
+std::string xml_escape(std::string_view text);
 
 // The colour as it is shown on screen, red, green and blue 0..255: grey,
 // process and spot colours converted, pattern and unknown kinds mid grey.

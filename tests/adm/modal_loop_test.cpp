@@ -347,3 +347,53 @@ TEST_F(ModalLoop, ModalRefusesUnknownResourcesAndTypesAndPassesOnAFailedInit) {
 
 }  // namespace
 }  // namespace kestrel::test
+
+namespace kestrel::test {
+namespace {
+
+TEST_F(ModalLoop, LiveEventsFeedTheSameLoopOneAtATimeAndARefusedOneKeepsTheDialogOpen) {
+    std::vector<int32_t> values;
+    on_init = [&](KADMDialog d) {
+        KADMItem spin = add(d, 4, kADMSpinEditType);
+        item->set_notify_proc(spin, notify_proc);
+        add_button(d, 1, "OK");
+        add_button(d, 2, "Cancel", false);
+    };
+    on_notify = [&](KADMItem it, KADMNotifier n) {
+        if (id_of(it) == 4) values.push_back(int_of(it));
+        item->default_notify(it, n);
+    };
+    struct Case {
+        std::vector<std::string> events;  // answered in turn; past the end: none (the front end went away)
+        int32_t ended_with;
+        std::vector<int32_t> values;      // what the spin edit's notify proc saw
+        std::vector<std::string> refused; // the messages handed back
+    };
+    const Case cases[] = {
+        {{"set 4 30", "set 4 31", "ok"}, 1, {30, 31}, {}},
+        {{"set 4 30", "click 9", "frob", "set 4 32", "cancel"}, 2, {30, 32},
+         {"event \"click 9\": no item 9", "bad event \"frob\": unknown event \"frob\""}},
+        {{"set 4 30"}, 2, {30}, {}},
+    };
+    for (const Case& c : cases) {
+        values.clear();
+        std::vector<std::string> refused;
+        std::size_t next = 0;
+        host.dialogs().set_live_events([&](const host::Dialog& d, const std::optional<std::string>& why) {
+            EXPECT_FALSE(d.ended);
+            if (why) refused.push_back(*why);
+            return next < c.events.size() ? std::optional<std::string>(c.events[next++]) : std::nullopt;
+        });
+        EXPECT_EQ(open(kSettingsDialog, "TK57_Test"), c.ended_with);
+        EXPECT_EQ(error(), "");
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(refused, c.refused);
+    }
+    // A pushed script still plays as a script: the command line's path is unchanged.
+    values.clear();
+    EXPECT_EQ(run("set 4 7; ok"), 1);
+    EXPECT_EQ(values, std::vector<int32_t>{7});
+}
+
+}  // namespace
+}  // namespace kestrel::test

@@ -169,6 +169,52 @@ TEST(KestrelRun, ScatterboxPaintsNewShapesWithTheDefaultStyle) {
         << bad.out;
 }
 
+TEST(KestrelRun, AResultCarriesItsRunAndStartsTheNextFromIt) {
+    const std::string a = temp("run_a.svg"), b = temp("run_b.svg"), c = temp("run_c.svg"), p = temp("run_p.json"),
+                      q = temp("run_q.json");
+    ASSERT_EQ(kestrel("run wanderlust -o " + a + " --seed 9 --set copies=7 --set scale_step=91.5 --params-json " + p).status, 0);
+    const std::string first = slurp(a);
+    EXPECT_NE(first.find("<kestrel:run filter=\"TK57_Wanderlust\" version=\"Vol 20.2\" seed=\"9\">"), std::string::npos);
+    EXPECT_NE(first.find("<kestrel:field name=\"copies\" value=\"7\"/>"), std::string::npos);
+    EXPECT_NE(first.find("<kestrel:field name=\"scale_step\" value=\"91.5\"/>"), std::string::npos);
+    // The fields and the seed of the file make the same result again.
+    ASSERT_EQ(kestrel("run wanderlust -o " + b + " --params-from " + a).status, 0);
+    EXPECT_EQ(slurp(b), first);
+    // So does the --params-json output, with the seed given.
+    ASSERT_EQ(kestrel("run wanderlust -o " + c + " --seed 9 --params-from " + p).status, 0);
+    EXPECT_EQ(slurp(c), first);
+    // --set comes after the file; --seed overrides its seed.
+    ASSERT_EQ(kestrel("run wanderlust --params-from " + a + " --set copies=4 --seed 3 -o " + b + " --params-json " + q).status, 0);
+    EXPECT_EQ(json_file(q)["copies"], 4);
+    EXPECT_EQ(json_file(q)["scale_step"], 91.5);
+    EXPECT_NE(slurp(b).find("seed=\"3\""), std::string::npos);
+}
+
+TEST(KestrelRun, ParamsFromRefusesFilesThatCannotSayWhatToRun) {
+    const std::string result = temp("pf_result.svg"), plain = temp("pf_plain.svg"), bad = temp("pf_bad.json"),
+                      field = temp("pf_field.json");
+    ASSERT_EQ(kestrel("run wanderlust -o " + result).status, 0);
+    std::ofstream(plain) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
+    std::ofstream(bad) << "{\"copies\": ";
+    std::ofstream(field) << R"({"filter": "TK57_Wanderlust", "seed": 1, "parameters": {"copies": "many"}})";
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"run ziggurat --params-from " + result, "holds a run of TK57_Wanderlust, not of TK57_Ziggurat"},
+        {"run wanderlust --params-from " + plain, "no filter run in its <metadata>"},
+        {"run wanderlust --params-from " + bad, "not JSON"},
+        {"run wanderlust --params-from " + field, "\"copies\" has no number value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = kestrel(c.args);
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+}
+
 TEST(KestrelPlugins, ListsWanderlustAndItsAboutBox) {
     const Result list = kestrel("plugins");
     ASSERT_EQ(list.status, 0);

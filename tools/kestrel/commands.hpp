@@ -26,5 +26,6 @@ using Action = std::function<int()>;
 Action add_plugins_command(CLI::App& app, const CommonOptions& common);
 Action add_about_command(CLI::App& app, const CommonOptions& common);
 Action add_run_command(CLI::App& app, const CommonOptions& common);
+Action add_studio_command(CLI::App& app, const CommonOptions& common);
 
 }  // namespace kestrel::tool

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     add(add_plugins_command(app, common));
     add(add_about_command(app, common));
     add(add_run_command(app, common));
-
+    add(add_studio_command(app, common));
 
     try {
         app.parse(argc, argv);

@@ -6,19 +6,10 @@
 #include "plugin_resources.h"
 #include "host/core/host.hpp"
 #include "host/plugins/plugin_manager.hpp"
+#include "host/plugins/plugin_version.hpp"
 
 namespace kestrel::tool {
 namespace {
-
-// The version line of a plug-in's About box resource, or "".
-std::string version_line(const host::Resources& resources) {
-    if (const host::DialogResource* about = resources.dialog(kAboutDialogResource)) {
-        for (const auto& item : about->items) {
-            if (item.text.rfind("Version Number:", 0) == 0) return item.text;
-        }
-    }
-    return "";
-}
 
 int run_plugins(const CommonOptions& common) {
     host::Host host;
@@ -32,7 +23,7 @@ int run_plugins(const CommonOptions& common) {
                       << "  menu:     " << f->category << " > " << f->title << "\n";
         }
         for (const std::string& problem : plugin->problems) std::cout << "  problem:  " << problem << "\n";
-        const std::string version = version_line(plugin->resources);
+        const std::string version = host::version_line(plugin->resources);
         if (!version.empty()) std::cout << "  version:  " << version << "\n";
     }
     for (const auto& refused : host.plugins().refused()) {

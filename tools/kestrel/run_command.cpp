@@ -19,6 +19,7 @@
 #include "host/io/draws_file.hpp"
 #include "host/io/json_writer.hpp"
 #include "host/io/png_renderer.hpp"
+#include "host/io/run_record.hpp"
 #include "host/io/svg_reader.hpp"
 #include "host/io/svg_writer.hpp"
 #include "host/plugins/parameter_block.hpp"
@@ -26,6 +27,7 @@
 #include "host/core/outside_numbers.hpp"
 #include "host/io/sample_document.hpp"
 #include "host/plugins/plugin_manager.hpp"
+#include "host/plugins/plugin_version.hpp"
 
 namespace kestrel::tool {
 namespace {
@@ -40,6 +42,8 @@ struct RunOptions {
     std::uint32_t seed = 1;
     std::filesystem::path draws;
     std::vector<std::string> sets;
+    std::filesystem::path params_from;  // a result (SVG) or JSON whose run record the fields start from
+    bool seed_given = false;            // --seed was on the command line
     std::vector<std::string> dialogs;  // values only; the order with --go comes from the command line
     std::filesystem::path dialog_json;
     std::filesystem::path params_json;
@@ -50,6 +54,7 @@ struct RunOptions {
     int go_count = 0;  // how many --go; their order with --dialog comes from the command line
     bool output_given = false;  // -o was given (an empty name is an error, not "no output")
     bool json_given = false;    // --json was given
+    std::string params_filter;  // the filter the --params-from record names ("" when none)
 };
 
 class RunError : public std::runtime_error {
@@ -134,12 +139,8 @@ void report_errors(host::Host& host, std::size_t shown_before, const std::string
     const auto& shown = host.dialogs().shown();
     for (std::size_t i = shown_before; i < shown.size(); ++i) {
         if (shown[i].resource_id != kErrorDialogResource) continue;
-        std::string message, code;
-        for (const auto& [id, text] : shown[i].item_texts) {
-            if (id == kErrorDialogMessageItem) message = text;
-            if (id == kErrorDialogCodeItem) code = text;
-        }
-        std::cerr << "kestrel: " << filter << " reported: " << message << " (code " << code << ")\n";
+        std::cerr << "kestrel: " << filter << " reported: " << shown[i].item_text(kErrorDialogMessageItem) << " (code "
+                  << shown[i].item_text(kErrorDialogCodeItem) << ")\n";
     }
 }
 
@@ -177,7 +178,24 @@ void check_output_names(const RunOptions& o) {
     add(!o.dialog_json.empty(), o.dialog_json, "--dialog-json");
 }
 
-int run(const CommonOptions& common, const RunOptions& o) {
+// The fields and seed a --params-from file gives, before the --set values.
+void take_params_from(RunOptions& o) {
+    if (o.params_from.empty()) return;
+    host::RunRecord record;
+    try {
+        record = host::read_run_record(o.params_from);
+    } catch (const host::RunRecordError& e) {
+        throw RunError(std::string("--params-from: ") + e.what());
+    }
+    std::vector<std::string> sets = host::run_record_assignments(record);
+    sets.insert(sets.end(), o.sets.begin(), o.sets.end());
+    o.sets = std::move(sets);
+    if (!o.seed_given) o.seed = record.seed;
+    o.params_filter = record.filter;
+}
+
+int run(const CommonOptions& common, RunOptions o) {
+    take_params_from(o);
     check_output_names(o);
     host::Host host;
     host.random().set_seed(o.seed);
@@ -201,6 +219,10 @@ int run(const CommonOptions& common, const RunOptions& o) {
         std::string names;
         for (const host::Filter* f : host.plugins().filters()) names += " " + f->name;
         throw RunError("no filter named \"" + o.filter + "\"; the loaded filters are:" + (names.empty() ? " none" : names));
+    }
+    if (!o.params_filter.empty() && o.params_filter != filter->name) {
+        throw RunError("--params-from " + o.params_from.string() + " holds a run of " + o.params_filter + ", not of " +
+                       filter->name);
     }
     if (!read) read = sample_document(o, *filter);
     for (const std::string& w : read->warnings) std::cerr << "kestrel: warning: " << w << "\n";
@@ -251,7 +273,12 @@ int run(const CommonOptions& common, const RunOptions& o) {
         if (filter->parameters != nullptr) params = host::parameters_json(resources, *filter->parameters, block_size);
         out.add_text(o.params_json.string(), params.dump(2) + "\n");
     }
-    const std::string svg = host::write_svg(host.document());
+    std::optional<host::RunRecord> record;
+    if (filter->parameters != nullptr) {
+        record = host::make_run_record(resources, *filter->parameters, block_size, filter->name,
+                                       host::version_number(resources), o.seed);
+    }
+    const std::string svg = host::write_svg(host.document(), {.run = record ? &*record : nullptr});
     if (o.output_given) {
         if (ascii_lower(o.output.extension().string()) == ".png") {
             out.add_file(o.output.string(), [&](const std::filesystem::path& temporary) { host::write_png(svg, temporary); });
@@ -278,9 +305,10 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
         ->required();
     sub->add_option("INPUT", o->input, "SVG document to run on; without it, the sample document the filter carries")
         ->check(CLI::ExistingFile);
-    auto* output = sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
-    auto* json = sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
-    sub->add_option("--seed", o->seed, "Seed of the host's random service")->capture_default_str();
+    sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
+    sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
+    sub->add_option("--seed", o->seed, "Seed of the host's random service (default 1, or the seed --params-from names)")
+        ->capture_default_str();
     sub->add_option("--draws", o->draws, "File of reals in [0, 1), one per line, that the random service returns first")
         ->check(CLI::ExistingFile);
     sub->add_option("--set", o->sets,
@@ -290,6 +318,10 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
                     "Open the dialog and play these events (\"set ID V; check ID 0|1; choose ID N; click ID|TEXT; "
                     "drag ID X Y; hover ID; move L T; ok; cancel\"), then Go if it ended with OK (repeatable)")
         ->allow_extra_args(false);
+    sub->add_option("--params-from", o->params_from,
+                    "Start from the fields of an earlier run: a result SVG (its metadata) or JSON (a run record, "
+                    "a document with one, or --params-json output); --set values come after them")
+        ->check(CLI::ExistingFile);
     sub->add_flag("--go", o->go_count, "Run the filter again without its dialog, with the stored parameters (repeatable)");
     sub->add_option("--dialog-json", o->dialog_json, "Write the dialog's item states after its init and after each event");
     sub->add_option("--params-json", o->params_json, "Write the parameter block at the end");
@@ -302,11 +334,14 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
                     "Style new shapes are painted with, such as \"fill:#c33;stroke:#000;stroke-width:1\" "
                     "(fill, stroke, stroke-width, fill-rule; overrides the input's kestrel:default-style)");
     sub->footer("With neither --dialog nor --go the dialog opens and OK is pressed at once.");
-    return [&common, o, output, json] {
+    return [&common, o, sub] {
         try {
-            o->output_given = output->count() > 0;
-            o->json_given = json->count() > 0;
-            return run(common, *o);
+            RunOptions options = *o;
+            options.seed_given = sub->count("--seed") > 0;
+            // -o or --json given empty is an error, not "no output".
+            options.output_given = sub->count("--output") > 0;
+            options.json_given = sub->count("--json") > 0;
+            return run(common, std::move(options));
         } catch (const std::exception& e) {
             std::cerr << "kestrel run: " << e.what() << "\n";
             return 1;
