@@ -4,8 +4,8 @@
 // drop shadow and basic pattern on, the way a user makes it: the dialog
 // opens with Preview off, Preview is ticked (undo of nothing, then a
 // generation) and Cancel undoes the preview. Each copy makes 8 objects (the
-// copy, its shadow and three mirror images of each), so copies 125, 500,
-// 1000 and 3000 give 3,000, 12,000, 24,000 and 72,000 objects.
+// copy, its shadow and three mirror images of each), so copies 42, 125, 500,
+// 1000 and 3000 give 1,008, 3,000, 12,000, 24,000 and 72,000 objects.
 //
 // Counters: objects made per iteration, time per object, and the process's
 // peak resident memory.
@@ -48,5 +48,5 @@ void BM_TapestryDialogPreview(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TapestryDialogPreview)->Arg(125)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapestryDialogPreview)->Arg(42)->Arg(125)->Arg(500)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

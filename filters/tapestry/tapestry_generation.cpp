@@ -177,7 +177,8 @@ KReal gradient_factor(const Run& run, const Pair& g, const Placed& placed) {
 // both are `none`.
 KReal between(const Pair& pair, KReal none) {
     if (pair.low == none && pair.high == none) return none;
-    return static_cast<KReal>(pair.low + static_cast<double>(shell_draw()) * (static_cast<double>(pair.high) - pair.low));
+    const double low = pair.low;
+    return static_cast<KReal>(low + static_cast<double>(shell_draw()) * (static_cast<double>(pair.high) - low));
 }
 
 // Scale and rotation of one copy, graded, as the matrix about its anchor
@@ -192,7 +193,8 @@ void copy_matrix(const Run& run, const Placed& placed, const KReal g[kGradientCo
         sh = between(run.horizontal, 1.0f);
         sv = between(run.vertical, 1.0f);
     }
-    const KReal angle = static_cast<KReal>(run.rotation.low + (static_cast<double>(a) - run.rotation.low) * g[kRotationGradient]);
+    const double low = run.rotation.low;
+    const KReal angle = static_cast<KReal>(low + (static_cast<double>(a) - low) * g[kRotationGradient]);
     const KReal hs = static_cast<KReal>(static_cast<double>(sh) * g[kScaleGradient]);
     const KReal vs = p.link_scale == 1 ? hs : static_cast<KReal>(static_cast<double>(sv) * g[kScaleGradient]);
     const KShellAboutCentre about = {.cx = placed.anchor_x, .cy = placed.anchor_y, .scale = 1, .sx = hs, .sy = vs,
