@@ -17,4 +17,7 @@ mkdir -p "$root/demo"
 "$kestrel" run scatterbox -o "$root/demo/scatterbox.svg"
 "$kestrel" run scatterbox -o "$root/demo/scatterbox.png" --default-style "fill:#c33;stroke:#000;stroke-width:1" \
   --set fill=1 --set drop_shadow=1 --set basic_pattern=1 --set number_of_shapes=30 --set rotation_max=90
+"$kestrel" run tapestry -o "$root/demo/tapestry.svg"
+"$kestrel" run tapestry -o "$root/demo/tapestry.png" --set layout=23 --set copies=300 --set fill=1 \
+  --set scale_edge=30 --set rotation=360 --set drop_shadow=1
 echo "wrote the pictures of demo/: $(cd "$root/demo" && ls | tr '\n' ' ')"

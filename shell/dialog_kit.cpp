@@ -197,6 +197,23 @@ void change_and_show(KADMItem item, KADMNotifier notifier, void (*change)(void* 
     shell_dialog_refresh(dialog, block);
 }
 
+// The host's angle of the vector from the artwork point (x, y) to the
+// first document view's centre, in degrees; 0 when the view is missing.
+KReal view_angle(KReal x, KReal y) {
+    KDocumentViewHandle view = nullptr;
+    KRealPoint centre{};
+    if (gDocumentViewSuite == nullptr || gDocumentViewSuite->get_nth_document_view(0, &view) != kNoErr ||
+        gDocumentViewSuite->get_document_view_centre(view, &centre) != kNoErr) {
+        return 0.0f;
+    }
+    const KRealPoint point = {x, y};
+    KReal radians = 0.0f;
+    KReal degrees = 0.0f;
+    gRealMathSuite->point_angle(&point, &centre, &radians);
+    gRealMathSuite->radians_to_degrees(radians, &degrees);
+    return degrees;
+}
+
 void apply_preset(void* block, int32_t entry_id) {
     if (description()->apply_preset != nullptr) description()->apply_preset(block, entry_id);
 }
@@ -432,6 +449,7 @@ KReal shell_drag_value(const KShellItem* button, KReal x, KReal y) {
         case kKitDragRealOffset: return button->drag_a - v * button->drag_b;
         case kKitDragRealScale: return v * button->drag_b;
         case kKitDragCustom: return button->drag_formula != nullptr ? button->drag_formula(x, y) : 0.0f;
+        case kKitDragViewAngle: return view_angle(x, y);
         default: return 0.0f;
     }
 }

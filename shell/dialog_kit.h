@@ -60,7 +60,8 @@ typedef enum KShellDragForm {
     kKitDragIntTrunc,     /* a - trunc(v * b), an integer */
     kKitDragRealOffset,   /* a - v * b */
     kKitDragRealScale,    /* v * b */
-    kKitDragCustom        /* KShellItem.drag_formula */
+    kKitDragCustom,       /* KShellItem.drag_formula */
+    kKitDragViewAngle     /* the angle from the point to the first view's centre, degrees */
 } KShellDragForm;
 
 /* Which coordinate of the pointer a drag formula takes. */

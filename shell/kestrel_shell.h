@@ -169,6 +169,8 @@ typedef struct KShellDeliverable {
     KBool child_pass;                    /* 1: children of selected compound paths are taken out of the list */
     KBool keeps_sources;                 /* 1: the generation changes the selected art in place; a real run
                                             frees the list and disposes of nothing */
+    KBool (*keeps_sources_for)(const void* block); /* when not null: whether a real run with this block
+                                            keeps the selected art (a "Delete original" check box) */
 
     /* The three plug points. */
     void (*set_defaults)(void* block);   /* fill a new parameter block with the filter's defaults */

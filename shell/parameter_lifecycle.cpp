@@ -152,7 +152,9 @@ KResult run_generation(void* block, KResult (*make_anew)(void* block)) {
         gDocumentSuite->redraw_document();
         return kNoErr;
     }
-    if (kShellDeliverable.keeps_sources) {
+    const bool keeps = kShellDeliverable.keeps_sources_for != nullptr ? kShellDeliverable.keeps_sources_for(block) == 1
+                                                                     : kShellDeliverable.keeps_sources == 1;
+    if (keeps) {
         shell_selection_free();
         return kNoErr;
     }

@@ -39,7 +39,42 @@ void shell_draw_components(KColour* colour) {
     }
 }
 
+namespace {
+
+// The colour components the fill strength and the drawn fill scale: grey,
+// or the first three of a process (black kept) or RGB colour.
+int32_t scaled_components(const KColour& colour) {
+    if (colour.kind == kGreyColour) return 1;
+    if (colour.kind == kProcessColour || colour.kind == kRGBColour) return 3;
+    return 0;
+}
+
+void scale_components(KColour* colour, KReal factor) {
+    const int32_t n = scaled_components(*colour);
+    for (int32_t c = 0; c < n; ++c) colour->body[c] = static_cast<KReal>(static_cast<double>(colour->body[c]) * factor);
+}
+
+// The graded order: strength, drawn fill, stroke, swatches, width last.
+void restyle_graded(KPathStyle* style, const KShellRestyle* r) {
+    if (r->fill_factor != 1.0f && r->fill != 1) scale_components(&style->fill, r->fill_factor);
+    if (r->fill == 1) {
+        shell_draw_components(&style->fill);
+        scale_components(&style->fill, r->fill_factor);
+    }
+    if (r->stroke == 1) shell_draw_components(&style->stroke);
+    if (r->fill_swatches == 1) shell_pick_swatch(r->swatch_count, &style->fill, &style->fill_paint);
+    if (r->stroke_swatches == 1) shell_pick_swatch(r->swatch_count, &style->stroke, &style->stroke_paint);
+    style->stroke_width = static_cast<KReal>(static_cast<double>(style->stroke_width) * r->width_factor);
+    if (r->width == 1) style->stroke_width = style->stroke_width * shell_draw();
+}
+
+}  // namespace
+
 void shell_restyle_style(KPathStyle* style, const KShellRestyle* r) {
+    if (r->graded == 1) {
+        restyle_graded(style, r);
+        return;
+    }
     if (r->fill == 1) shell_draw_components(&style->fill);
     if (r->stroke == 1) shell_draw_components(&style->stroke);
     if (r->width == 1) style->stroke_width = style->stroke_width * shell_draw();
@@ -50,6 +85,13 @@ void shell_restyle_style(KPathStyle* style, const KShellRestyle* r) {
 KReal shell_draw_sign(void) { return shell_draw() > 0.5f ? -1.0f : 1.0f; }
 
 void shell_draw_opacity(KArtHandle art) { gBlendStyleSuite->set_opacity(art, shell_draw()); }
+
+void shell_scale_opacity(KArtHandle art, KReal factor, KBool random) {
+    KReal o = 1.0f;
+    gBlendStyleSuite->get_opacity(art, &o);
+    if (factor != 1.0f) gBlendStyleSuite->set_opacity(art, static_cast<KReal>(static_cast<double>(factor) * o));
+    if (random == 1) gBlendStyleSuite->set_opacity(art, static_cast<KReal>(static_cast<double>(shell_draw()) * o));
+}
 
 void shell_draw_blending_mode(KArtHandle art) {
     int32_t mode = static_cast<int32_t>(std::trunc(static_cast<double>(shell_draw()) * 20.0));

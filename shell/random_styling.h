@@ -25,7 +25,15 @@ KSHELL_HIDDEN void shell_draw_components(KColour* colour);
 
 /* The random restyling of the copy filters, each step only when its flag
  * is 1, in this order: fill components, stroke components, stroke width
- * times a draw, fill swatch, stroke swatch. */
+ * times a draw, fill swatch, stroke swatch.
+ *
+ * With graded 1 (a filter whose copies fade from the region's edge to a
+ * centre) the steps take two factors and the width comes last: fill
+ * strength (the fill's components times fill_factor when it is not exactly
+ * 1 and fill is 0), fill components drawn and times fill_factor, stroke
+ * components, fill swatch, stroke swatch, then stroke width times
+ * width_factor and, with width 1, times a draw. With graded 0 the factors
+ * are not read. */
 typedef struct KShellRestyle {
     KBool fill;
     KBool stroke;
@@ -33,6 +41,9 @@ typedef struct KShellRestyle {
     KBool fill_swatches;
     KBool stroke_swatches;
     int32_t swatch_count;  /* of the current document, read once per run */
+    KBool graded;          /* 1: the factors below and the width last */
+    KReal fill_factor;     /* graded: fill strength */
+    KReal width_factor;    /* graded: stroke width factor */
 } KShellRestyle;
 
 /* Restyle a path style record by r, whatever art or character it belongs
@@ -53,6 +64,9 @@ KSHELL_HIDDEN KReal shell_draw_sign(void);
 
 /* One draw r and the art's opacity set to r. */
 KSHELL_HIDDEN void shell_draw_opacity(KArtHandle art);
+/* The art's opacity o read once; set to factor x o when factor is not
+ * exactly 1; then, with random 1, one draw r and set to r x o. */
+KSHELL_HIDDEN void shell_scale_opacity(KArtHandle art, KReal factor, KBool random);
 /* One draw r and the art's blending mode set to int(r x 20), with the modes
  * past 15 (draws of 0.8 and above) turned into 0. */
 KSHELL_HIDDEN void shell_draw_blending_mode(KArtHandle art);

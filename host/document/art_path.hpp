@@ -66,9 +66,10 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ArtPath& path);
 
 private:
-    // Maps recorded before the outline is mapped for real; two cover a copy
-    // that is moved and then shadowed, without rounding them into one.
-    static constexpr std::size_t kMaxPending = 2;
+    // Maps recorded before the outline is mapped for real, without rounding
+    // them into one: four cover a copy that is placed, shadowed, moved to
+    // its mirror image and flipped there.
+    static constexpr std::size_t kMaxPending = 4;
 
     void apply_pending() const;
 

@@ -55,6 +55,39 @@ TEST(KestrelRun, ZigguratBuildsATowerOfWarpedCopiesAndShadowsOverEachSampleObjec
     EXPECT_EQ(slurp(png).substr(1, 3), "PNG");
 }
 
+TEST(KestrelRun, TapestryFillsTheViewGivenOnTheCommandLine) {
+    const std::string d = temp("tapestry.json");
+    // The sample's three objects (one compound path), 40 copies each, all
+    // inside the view's right half of the page; the sources are deleted.
+    ASSERT_EQ(kestrel("run tapestry --view 306,100,612,700 --set view_limit=1 --set copies=40 --set layout=0 "
+                      "--json " + d).status,
+              0);
+    const auto doc = json_file(d);
+    ASSERT_EQ(art_count(doc), 3u * 40u);
+    std::size_t compounds = 0;
+    for (const auto& art : doc["layers"][0]["art"]) {
+        if (art["type"] == "compound") ++compounds;
+        const auto& b = art["bounds"];  // left, top, right, bottom
+        const double cx = (b[0].get<double>() + b[2].get<double>()) / 2;
+        const double cy = (b[1].get<double>() + b[3].get<double>()) / 2;
+        // The selection moves as a whole: each object's centre stays within
+        // the selection's extent of the view.
+        EXPECT_GT(cx, 306 - 60);
+        EXPECT_LT(cx, 612 + 60);
+        EXPECT_GT(cy, 100 - 60);
+        EXPECT_LT(cy, 700 + 60);
+    }
+    EXPECT_EQ(compounds, 40u);
+}
+
+TEST(KestrelRun, TapestryRefusesAMalformedView) {
+    for (const char* view : {"1,2,3", "0,0,0,10", "10,0,0,10", "a,b,c,d", "0,0,10,10,5", "0,0,1e40,10"}) {
+        const Result r = kestrel(std::string("run tapestry --view ") + view + " -o " + temp("never.svg"));
+        EXPECT_EQ(r.status, 1) << view;
+        EXPECT_NE(r.out.find("--view wants LEFT,BOTTOM,RIGHT,TOP"), std::string::npos) << r.out;
+    }
+}
+
 TEST(KestrelRun, DialogsAndGoRunInOrderInOneSession) {
     const std::string s = temp("states.json"), d = temp("d2.json");
     ASSERT_EQ(kestrel("run wanderlust --dialog 'set 4 30; cancel' --dialog ok --dialog-json " + s + " --json " + d).status, 0);

@@ -56,6 +56,24 @@ protected:
         return selected_polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
     }
 
+    // A selected compound path of two 10 by 10 squares side by side, the
+    // first with its lower left corner at (x, y), 30 by 10 overall.
+    host::Art& selected_compound(double x, double y) {
+        host::Document& doc = host.document();
+        host::Art& compound = doc.new_art(kCompoundPathArt, doc.current_layer());
+        for (double left : {x, x + 20}) doc.move(selected_rect(left, y, 10, 10), kPlaceInsideOnTop, &compound);
+        doc.set_selected(compound, true);
+        return compound;
+    }
+
+    // Whether the plug-in showed its error dialog.
+    bool error_shown() {
+        for (const auto& d : host.dialogs().shown()) {
+            if (d.name == "Error Dialog") return true;
+        }
+        return false;
+    }
+
     // Run the settings dialog with a script; the script must play cleanly.
     KResult open(const std::string& script) {
         host.dialogs().push_script(script);

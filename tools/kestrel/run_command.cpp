@@ -51,6 +51,7 @@ struct RunOptions {
     std::string page = "612x792";
     std::string colour_model = "rgb";
     std::string default_style;  // empty: the document's own
+    std::string view;           // empty: the whole page
     int go_count = 0;  // how many --go; their order with --dialog comes from the command line
     bool output_given = false;  // -o was given (an empty name is an error, not "no output")
     bool json_given = false;    // --json was given
@@ -100,6 +101,37 @@ int parse_colour_model(const std::string& name) {
     if (n == "rgb") return kRGBModel;
     if (n == "cmyk") return kCMYKModel;
     throw RunError("--colour-model wants grey, rgb or cmyk; got \"" + name + "\"");
+}
+
+// --view LEFT,BOTTOM,RIGHT,TOP: the first view shows that area of the
+// artwork at 100 percent, one pixel a point, its size rounded to whole points.
+void apply_view(host::Document& doc, const std::string& view) {
+    double v[4] = {0, 0, 0, 0};
+    std::stringstream ss(view);
+    std::string part;
+    int n = 0;
+    bool ok = true;
+    while (ok && std::getline(ss, part, ',')) {
+        std::size_t used = 0;
+        try {
+            if (n < 4) v[n] = std::stod(part, &used);
+        } catch (...) {
+            used = 0;
+        }
+        ok = n < 4 && used == part.size() && std::isfinite(v[n]) && host::within_real32(v[n]);
+        ++n;
+    }
+    const double width = std::round(v[2] - v[0]);
+    const double height = std::round(v[3] - v[1]);
+    if (!ok || n != 4 || !(width >= 1) || !(height >= 1) || width > 1e6 || height > 1e6) {
+        throw RunError("--view wants LEFT,BOTTOM,RIGHT,TOP in points with RIGHT - LEFT and TOP - BOTTOM of "
+                       "1 to 1000000, such as 100,100,400,500; got \"" + view + "\"");
+    }
+    host::DocumentView& shown = doc.view(0);
+    shown.centre = Geom::Point(v[0] + width / 2, v[1] + height / 2);
+    shown.zoom = 1;
+    shown.width_px = static_cast<std::int32_t>(width);
+    shown.height_px = static_cast<std::int32_t>(height);
 }
 
 void apply_selection(host::Document& doc, const std::string& select) {
@@ -227,6 +259,7 @@ int run(const CommonOptions& common, RunOptions o) {
     if (!read) read = sample_document(o, *filter);
     for (const std::string& w : read->warnings) std::cerr << "kestrel: warning: " << w << "\n";
     host.set_document(std::move(read->document));
+    if (!o.view.empty()) apply_view(host.document(), o.view);
     const bool selection_from_file = o.select.empty() && read->selection_marked;
     if (!selection_from_file) apply_selection(host.document(), o.select.empty() ? "all" : o.select);
     if (!o.default_style.empty()) {
@@ -333,6 +366,10 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
     sub->add_option("--default-style", o->default_style,
                     "Style new shapes are painted with, such as \"fill:#c33;stroke:#000;stroke-width:1\" "
                     "(fill, stroke, stroke-width, fill-rule; overrides the input's kestrel:default-style)");
+    sub->add_option("--view", o->view,
+                    "LEFT,BOTTOM,RIGHT,TOP: the artwork area, in points, that the document's first view shows "
+                    "(at 100 percent, sizes rounded to whole points); what \"View Limit\" fills "
+                    "(default: the whole page)");
     sub->footer("With neither --dialog nor --go the dialog opens and OK is pressed at once.");
     return [&common, o, sub] {
         try {
