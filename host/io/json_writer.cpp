@@ -75,7 +75,7 @@ nlohmann::json characters_json(const TextBody& text) {
         append_utf8(ch, c.code);
         const bool known = c.face >= 0 && c.face < static_cast<std::int32_t>(names.size());
         const auto opacity = c.reals.find("Opacity");
-        const Geom::Point origin = char_origin(text, i);
+        const Geom::Point origin = layout.chars[i].origin * local_to_artwork(text);
         out.push_back({{"char", ch},
                        {"face", known ? names[static_cast<std::size_t>(c.face)] : std::string()},
                        {"face_index", c.face},

@@ -88,7 +88,7 @@ constexpr std::array<std::string_view, 16> kBlendNames = {
     "darken", "lighten", "difference", "exclusion", "hue", "saturation", "color", "luminosity"};
 
 // Elements that carry no drawing and are passed over without a warning.
-constexpr std::array<std::string_view, 3> kSilentElements = {"title", "desc", "metadata"};
+constexpr std::array<std::string_view, 4> kSilentElements = {"title", "desc", "metadata", "defs"};
 
 // A malformed value; the reader turns it into an SvgError at the element's line.
 struct BadValue {
@@ -375,7 +375,7 @@ public:
 
     SvgReadResult run() {
         pugi::xml_document xml;
-        const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
         if (!parsed) throw SvgError(name_, line_at(static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))),
                                     std::string("XML error: ") + parsed.description());
         const pugi::xml_node root = xml.document_element();
@@ -522,7 +522,7 @@ private:
             warned_fill_opacity_ = true;
             warn(current_, "fill-opacity is ignored");
         }
-        if (get("stroke-opacity") && !warned_stroke_opacity_) {
+        if (get("stroke-opacity") && !in_text_ && !warned_stroke_opacity_) {
             warned_stroke_opacity_ = true;
             warn(current_, "stroke-opacity is ignored");
         }
@@ -635,6 +635,12 @@ private:
     // point text. Local coordinates are the element's user units with y up.
     void read_text(const pugi::xml_node& node, const Properties& props, const Inherited& state, Art* container) {
         TextWalk walk;
+        walk.ours = static_cast<bool>(node.attribute((prefix_ + "text-kind").c_str()));
+        if (const auto d = node.attribute((prefix_ + "path").c_str())) {
+            const Geom::PathVector pv = Geom::parse_svg_path(d.value());
+            if (!pv.empty() && !pv.front().empty()) walk.path = pv.front();
+            walk.path_start = attr_number(node, (prefix_ + "path-start").c_str());
+        }
         in_text_ = true;
         text_content(node, state, walk, 0);
         in_text_ = false;
@@ -690,6 +696,7 @@ private:
         std::optional<Geom::Path> path;  // the baseline of a textPath, user units
         double path_start = 0;
         bool kerning = true;
+        bool ours = false;  // written by our writer: its per-character positions and turns are the layout's
     };
 
     // The characters of node and its tspan, textPath and a children.
@@ -701,7 +708,7 @@ private:
         if (const auto x = node.attribute("x")) xs = parse_number_list(x.value(), "x");
         if (const auto y = node.attribute("y")) ys = parse_number_list(y.value(), "y");
         for (const char* unsupported : {"dx", "dy", "rotate", "textLength"})
-            if (node.attribute(unsupported) && !node.attribute((prefix_ + "text-kind").c_str()))
+            if (node.attribute(unsupported) && !walk.ours)
                 warn(node, std::string(unsupported) + " on <" + node.name() + "> is not supported: ignored");
         if (std::string_view(node.name()) == "textPath") text_path(node, state, walk);
         const CharExtras extras = char_extras(node);

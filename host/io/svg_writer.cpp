@@ -27,11 +27,12 @@ constexpr const char* kBlendNames[16] = {
     "normal", "multiply", "screen", "overlay", "soft-light", "hard-light", "color-dodge", "color-burn",
     "darken", "lighten", "difference", "exclusion", "hue", "saturation", "color", "luminosity"};
 
-// A number with at most 3 decimals, trailing zeros dropped, never "-0".
-std::string num(double value) {
+// A number with at most 3 decimals (or as many as given), trailing zeros
+// dropped, never "-0".
+std::string num(double value, int decimals = 3) {
     if (!std::isfinite(value)) value = 0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string s(buffer);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -159,7 +160,7 @@ bool same_run(const TextChar& a, const TextChar& b) {
 
 class Writer {
 public:
-    explicit Writer(const Document& doc) : doc_(doc), height_(doc.page_height()) {}
+    Writer(const Document& doc, SvgText text) : doc_(doc), height_(doc.page_height()), text_(text) {}
 
     std::string run() {
         const char* model = doc_.colour_model() == kGreyModel ? "grey" : doc_.colour_model() == kCMYKModel ? "cmyk" : "rgb";
@@ -210,7 +211,8 @@ private:
             break;
         }
         if (art.is_text()) {
-            if (art.text) write_text(art, *art.text, depth);
+            if (art.text && text_ == SvgText::as_paths) write_text_outlines(art, *art.text, depth);
+            else if (art.text) write_text(art, *art.text, depth);
             return;
         }
         if (art.path.empty()) return;  // nothing to draw
@@ -243,10 +245,33 @@ private:
             const std::size_t end = run_end(text, layout, i);
             out_ += tspan(text, layout, i, end);
             for (std::size_t k = i; k < end; ++k)
-                if (scaled(text.chars[k]) && layout.chars[k].shown) glyphs += scaled_glyph(text, k, page, depth);
+                if (scaled(text.chars[k]) && layout.chars[k].shown) glyphs += scaled_glyph(text, layout, k, page, depth);
             i = end;
         }
         out_ += "</text>\n" + glyphs;
+    }
+
+    // A group of one path per shown character: its glyph outline where the
+    // layout put it, with the character's paint and opacity.
+    void write_text_outlines(const Art& art, const TextBody& text, int depth) {
+        const TextLayout& layout = layout_text(text);
+        const double line_scale = std::sqrt(std::abs(text.orientation.det()));
+        indent(depth);
+        out_ += "<g" + object_attributes(art) + ">\n";
+        for (std::size_t i = 0; i < text.chars.size(); ++i) {
+            const Geom::PathVector outline = char_outline(text, layout, i);
+            if (outline.empty()) continue;
+            KPathStyle paint = text.chars[i].paint;
+            paint.stroke_width = static_cast<KReal>(paint.stroke_width * line_scale);
+            paint.even_odd = 0;
+            indent(depth + 1);
+            out_ += "<path d=\"" + svg_path_data(outline, height_) + "\"" + paint_attributes(paint, false);
+            if (const auto it = text.chars[i].reals.find("Opacity"); it != text.chars[i].reals.end() && it->second < 1)
+                out_ += " opacity=\"" + num(std::max<double>(it->second, 0)) + "\"";
+            out_ += "/>\n";
+        }
+        indent(depth);
+        out_ += "</g>\n";
     }
 
     static bool scaled(const TextChar& c) { return c.style.horizontal_scale != 100 || c.style.vertical_scale != 100; }
@@ -337,11 +362,11 @@ private:
 
     // A scaled character drawn on its own: its glyph at the origin of its own
     // <text>, mapped as the layout maps the character's outline.
-    std::string scaled_glyph(const TextBody& text, std::size_t k, const Geom::Affine& page, int depth) const {
+    std::string scaled_glyph(const TextBody& text, const TextLayout& layout, std::size_t k, const Geom::Affine& page, int depth) const {
         const TextChar& c = text.chars[k];
         if (!(c.style.font_size > 0)) return {};
         const Geom::Affine m = Geom::Scale(1.0 / c.style.font_size, -1.0 / c.style.font_size) *
-                               glyph_to_artwork(text, k) * page;
+                               glyph_to_artwork(text, layout, k) * page;
         std::string out(static_cast<std::size_t>(depth) * 2, ' ');
         out += "<text kestrel:glyph=\"1\" xml:space=\"preserve\" transform=\"" + matrix(m) + "\"";
         TextChar plain = c;
@@ -355,13 +380,16 @@ private:
         return out + ">" + char_text(c.code) + "</text>\n";
     }
 
+    // A text's map: its linear part with 6 decimals, as characters far from
+    // the origin move by it.
     static std::string matrix(const Geom::Affine& m) {
-        return "matrix(" + num(m[0]) + " " + num(m[1]) + " " + num(m[2]) + " " + num(m[3]) + " " + num(m[4]) + " " +
-               num(m[5]) + ")";
+        return "matrix(" + num(m[0], 6) + " " + num(m[1], 6) + " " + num(m[2], 6) + " " + num(m[3], 6) + " " +
+               num(m[4]) + " " + num(m[5]) + ")";
     }
 
     const Document& doc_;
     double height_;
+    SvgText text_;
     std::string out_;
 };
 
@@ -404,6 +432,6 @@ std::string svg_path_data(const Geom::PathVector& paths, double flip_height) {
     return out;
 }
 
-std::string write_svg(const Document& doc) { return Writer(doc).run(); }
+std::string write_svg(const Document& doc, SvgText text) { return Writer(doc, text).run(); }
 
 }  // namespace kestrel::host

@@ -14,8 +14,12 @@
 
 namespace kestrel::host {
 
+// How text is written: as <text> (the default), or as the outlines of its
+// glyphs, so that every viewer shows what the layout made.
+enum class SvgText { as_text, as_paths };
+
 // The document as an SVG file's text.
-std::string write_svg(const Document& doc);
+std::string write_svg(const Document& doc, SvgText text = SvgText::as_text);
 
 // SVG path data for paths with at most 3 decimals ("M 0 0 L 10 0 Z"); with
 // flip_height > 0 each y becomes flip_height - y (artwork to SVG coordinates).

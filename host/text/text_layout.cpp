@@ -269,17 +269,25 @@ const TextLayout& layout_text(const TextBody& text) {
 
 Geom::Affine local_to_artwork(const TextBody& text) { return text.orientation * Geom::Translate(text.anchor); }
 
-Geom::Affine glyph_to_artwork(const TextBody& text, std::size_t index) {
-    const PlacedChar& p = layout_text(text).chars.at(index);
+Geom::Affine glyph_to_artwork(const TextBody& text, const TextLayout& layout, std::size_t index) {
+    const PlacedChar& p = layout.chars.at(index);
     const KCharStyle& s = text.chars[index].style;
     return Geom::Translate(p.shape.dx, p.shape.dy) * Geom::Scale(scale_x(s), scale_y(s)) * Geom::Rotate(p.angle) *
            Geom::Translate(p.origin) * local_to_artwork(text);
 }
 
-Geom::PathVector char_outline(const TextBody& text, std::size_t index) {
-    const PlacedChar& p = layout_text(text).chars.at(index);
+Geom::PathVector char_outline(const TextBody& text, const TextLayout& layout, std::size_t index) {
+    const PlacedChar& p = layout.chars.at(index);
     if (!p.shown || !p.shape.has_glyph) return {};
-    return glyph_outline(text.chars[index].face, p.shape.glyph) * glyph_to_artwork(text, index);
+    return glyph_outline(text.chars[index].face, p.shape.glyph) * glyph_to_artwork(text, layout, index);
+}
+
+Geom::Affine glyph_to_artwork(const TextBody& text, std::size_t index) {
+    return glyph_to_artwork(text, layout_text(text), index);
+}
+
+Geom::PathVector char_outline(const TextBody& text, std::size_t index) {
+    return char_outline(text, layout_text(text), index);
 }
 
 Geom::Point char_origin(const TextBody& text, std::size_t index) {
@@ -296,9 +304,9 @@ Geom::OptRect text_bounds(const TextBody& text) {
         if (!p.shown || !p.shape.has_glyph) continue;
         const Geom::OptRect ink = glyph_ink_box(text.chars[i].face, p.shape.glyph);
         if (!ink) continue;
-        const Geom::Affine m = glyph_to_artwork(text, i);
+        const Geom::Affine m = glyph_to_artwork(text, l, i);
         if (m[1] == 0 && m[2] == 0) box.unionWith(*ink * m);
-        else box.unionWith(char_outline(text, i).boundsExact());
+        else box.unionWith(char_outline(text, l, i).boundsExact());
     }
     return box;
 }

@@ -68,9 +68,12 @@ Geom::Affine local_to_artwork(const TextBody& text);
 
 // The map of character index's glyph outline (em, y up) into the artwork.
 Geom::Affine glyph_to_artwork(const TextBody& text, std::size_t index);
+// The same with the text's up-to-date layout at hand (no check of the text).
+Geom::Affine glyph_to_artwork(const TextBody& text, const TextLayout& layout, std::size_t index);
 
 // Character index's glyph outline in the artwork; empty for blanks and
 // characters not shown.
 Geom::PathVector char_outline(const TextBody& text, std::size_t index);
+Geom::PathVector char_outline(const TextBody& text, const TextLayout& layout, std::size_t index);
 
 }  // namespace kestrel::host

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "commands.hpp"
+#include "document_output.hpp"
 #include "host/adm/dialog_manager.hpp"
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
@@ -35,6 +36,7 @@ struct RunOptions {
     std::filesystem::path input;
     std::filesystem::path output;
     std::string json_output;
+    bool text_as_paths = false;
     std::uint32_t seed = 1;
     std::filesystem::path draws;
     std::vector<std::string> sets;
@@ -171,14 +173,11 @@ void apply_selection(host::Document& doc, const std::string& select) {
 }
 
 void write_text(const std::string& target, const std::string& text) {
-    if (target == "-") {
-        std::cout << text;
-        return;
+    try {
+        write_output_text(target, text);
+    } catch (const OutputError& e) {
+        throw RunError(e.what());
     }
-    std::ofstream out(target, std::ios::binary);
-    if (!out) throw RunError("cannot write " + target);
-    out << text;
-    if (!out) throw RunError("cannot write " + target);
 }
 
 // Reports the error dialogs a message made the plug-in show.
@@ -270,14 +269,7 @@ int run(const CommonOptions& common, const RunOptions& o) {
         if (filter->parameters != nullptr) params = host::parameters_json(resources, *filter->parameters, block_size);
         write_text(o.params_json.string(), params.dump(2) + "\n");
     }
-    const std::string svg = host::write_svg(host.document());
-    if (!o.output.empty()) {
-        if (ascii_lower(o.output.extension().string()) == ".png") {
-            host::write_png(svg, o.output);
-        } else {
-            write_text(o.output.string(), svg);
-        }
-    }
+    if (!o.output.empty()) write_document(host.document(), o.output, o.text_as_paths, host.random().draws());
     if (!o.json_output.empty()) {
         write_text(o.json_output, host::document_json(host.document(), host.random().draws()).dump(2) + "\n");
     }
@@ -296,8 +288,11 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
         ->required();
     sub->add_option("INPUT", o->input, "SVG document to run on; without it, the sample document the filter carries")
         ->check(CLI::ExistingFile);
-    sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
+    sub->add_option("-o,--output", o->output,
+                    "Write the resulting document as SVG, or PNG or JSON when the name ends in .png or .json");
     sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
+    sub->add_flag("--text-as-paths", o->text_as_paths,
+                  "Write text as the outlines of its glyphs in the SVG output, so every viewer shows the same picture");
     sub->add_option("--seed", o->seed, "Seed of the host's random service")->capture_default_str();
     sub->add_option("--draws", o->draws, "File of reals in [0, 1), one per line, that the random service returns first")
         ->check(CLI::ExistingFile);
