@@ -9,32 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli_support.hpp"
+
 namespace {
 
-struct Result {
-    int status;
-    std::string out;  // standard output and standard error together
-};
-
-Result kestrel(const std::string& args) {
-    const std::string command = std::string("'") + KESTREL_BINARY + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string out;
-    char buf[4096];
-    while (std::size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using cli::kestrel;
+using cli::Result;
+using cli::slurp;
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "/kestrel_text_" + name; }
-
-std::string slurp(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 const std::string kSample = KESTREL_SAMPLE;
 
