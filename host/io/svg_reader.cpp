@@ -769,7 +769,7 @@ private:
             if (it != names.end()) e.face = static_cast<std::int32_t>(it - names.begin());
         }
         if (const auto a = node.attribute((prefix_ + "tracking").c_str()))
-            e.tracking = static_cast<std::int32_t>(std::lround(parse_number(a.value(), "kestrel:tracking")));
+            e.tracking = static_cast<std::int32_t>(std::lround(std::clamp(parse_number(a.value(), "kestrel:tracking"), -1e9, 1e9)));
         if (const auto a = node.attribute((prefix_ + "scale").c_str())) {
             const auto v = parse_number_list(a.value(), "kestrel:scale");
             if (v.size() != 2) throw BadValue{"bad kestrel:scale \"" + std::string(a.value()) + "\""};
@@ -789,7 +789,8 @@ private:
         c.style.font_size = static_cast<KReal>(t.size);
         c.style.baseline_shift = static_cast<KReal>(extras.baseline_shift.value_or(t.baseline_shift));
         c.style.tracking = extras.tracking ? *extras.tracking
-                                           : t.size > 0 ? static_cast<std::int32_t>(std::lround(t.letter_spacing / t.size * 1000))
+                                           : t.size > 0 ? static_cast<std::int32_t>(std::lround(
+                                                                              std::clamp(t.letter_spacing / t.size * 1000, -1e9, 1e9)))
                                                         : 0;
         c.style.horizontal_scale = static_cast<KReal>(extras.scale ? extras.scale->first : 100);
         c.style.vertical_scale = static_cast<KReal>(extras.scale ? extras.scale->second : 100);

@@ -12,6 +12,8 @@
 namespace kestrel::host {
 namespace {
 
+constexpr double kMaxFontSize = 100000;  // user units; larger sizes are refused as malformed
+
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -57,7 +59,7 @@ double size_value(std::string_view value, double inherited) {
     if (v == "larger") return inherited * 1.2;
     if (v == "smaller") return inherited / 1.2;
     const double size = length("font-size", value, inherited, inherited);
-    if (size < 0) bad("font-size", value);
+    if (size < 0 || size > kMaxFontSize) bad("font-size", value);
     return size;
 }
 
@@ -84,8 +86,10 @@ void apply_text_properties(const std::map<std::string, std::string, std::less<>>
         if (s != "normal" && s != "italic" && !s.starts_with("oblique")) bad("font-style", *v);
         style.italic = s != "normal";
     }
-    if (auto v = get("letter-spacing"))
+    if (auto v = get("letter-spacing")) {
         style.letter_spacing = ascii_lower(trimmed(*v)) == "normal" ? 0 : length("letter-spacing", *v, style.size, style.size);
+        if (std::abs(style.letter_spacing) > kMaxFontSize) bad("letter-spacing", *v);
+    }
     // baseline-shift is not inherited: a child that sets none has the parent's shift in its own baseline already.
     if (auto v = get("baseline-shift")) {
         const std::string s = ascii_lower(trimmed(*v));

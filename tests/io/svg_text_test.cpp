@@ -174,7 +174,7 @@ TEST(SvgText, SizeZeroAndBadValues) {
     const auto r = read_svg_string(svg("<text x='1' y='9' font-size='0'>zero</text>"), "t.svg");
     const TextBody& b = *texts(*r.document)[0]->text;
     for (const PlacedChar& c : layout_text(b).chars) EXPECT_EQ(c.advance, 0);
-    for (const char* bad : {"font-size='-1'", "font-weight='heavy'", "letter-spacing='wide'", "font-style='slanted'"})
+    for (const char* bad : {"font-size='-1'", "font-size='1e300'", "font-weight='heavy'", "letter-spacing='wide'", "font-style='slanted'"})
         EXPECT_THROW(read_svg_string(svg(std::string("\n<text ") + bad + ">x</text>"), "t.svg"), SvgError) << bad;
 }
 
