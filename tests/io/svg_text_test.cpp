@@ -21,6 +21,11 @@
 
 using namespace kestrel::host;
 
+// fontconfig keeps the font configuration that librsvg's text drawing
+// (pango) loads for the life of the process, by design; the leak checker of
+// the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 std::string svg(const std::string& body) {
