@@ -7,7 +7,8 @@ PACKAGES="cmake ninja-build g++ pkg-config binutils git
 lib2geom-dev libboost-dev libglib2.0-dev libcairo2-dev libdouble-conversion-dev libgsl-dev
 libpugixml-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 librsvg2-dev libjemalloc-dev libcpp-httplib-dev chromium
-clang libclang-rt-14-dev"
+clang libclang-rt-14-dev
+libfontconfig-dev libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-liberation2"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

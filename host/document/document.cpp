@@ -191,6 +191,7 @@ Art& Document::make_art(std::int16_t type) {
     if (type == kPathArt) art->style = default_style_;
     if (art->is_text()) {
         art->text = std::make_unique<TextBody>();
+        art->text->kind = type == kTextPathArt ? TextKind::path : type == kTextRunArt ? TextKind::area : TextKind::point;
         art->style = default_style_;
     }
     return *art;

@@ -54,20 +54,50 @@ struct TextChar {
     std::map<std::string, KReal, std::less<>> reals;  // named attributes ("Opacity"), dictionary entries
 };
 
-// The content of text art (kTextArt, kTextPathArt, kTextRunArt). Characters
-// are laid out on one baseline from the anchor: each advances by
-// font_size * 0.6 * horizontal_scale / 100 + tracking / 1000 * font_size, and the
-// line is then mapped by orientation around the anchor (see char_origin).
+// Which way a text's characters are laid out.
+enum class TextKind : std::uint8_t {
+    point,  // lines from the anchor and from each chunk start (kTextArt)
+    area,   // wrapped inside TextBody::area (kTextRunArt)
+    path,   // along TextBody::path (kTextPathArt)
+};
+
+class TextLayout;
+
+// The laid-out form of a text, kept with it and made again when the text
+// changes (host/text/text_layout.hpp). A copy starts empty.
+struct TextLayoutSlot {
+    mutable std::shared_ptr<TextLayout> layout;
+    TextLayoutSlot() = default;
+    TextLayoutSlot(const TextLayoutSlot&) {}
+    TextLayoutSlot& operator=(const TextLayoutSlot&) {
+        layout.reset();
+        return *this;
+    }
+};
+
+// The content of text art (kTextArt, kTextPathArt, kTextRunArt). The text is
+// laid out in its own local frame (points, y up, the anchor at 0, 0), which
+// orientation and the anchor map into the artwork: p * orientation + anchor.
+// Point text runs on one baseline from the anchor; a chunk start begins a
+// new line at its point, and a line feed begins one a leading below. Area
+// text wraps inside area; path text follows path from path_start on.
 struct TextBody {
     Geom::Point anchor;                           // baseline start of the first character, points, y up
     Geom::Affine orientation = Geom::identity();  // linear map of the laid-out line (no translation)
     std::vector<TextChar> chars;                  // in reading order
+    TextKind kind = TextKind::point;
+    std::map<std::size_t, Geom::Point> chunks;    // point text: character index -> its line's start, local
+    Geom::OptRect area;                           // area text: the box, local; empty: laid out as point text
+    Geom::Path path;                              // path text: the baseline, local; empty: laid out as point text
+    double path_start = 0;                        // path text: distance along the path of the first character
+    bool kerning = true;                          // pair kerning from the fonts
+    TextLayoutSlot layout;                        // the laid-out text (the layout's, made on demand)
 };
 
 // The artwork position of character index's baseline origin (baseline shift included).
 Geom::Point char_origin(const TextBody& text, std::size_t index);
-// The union of the characters' em boxes (0.8 em above the baseline, 0.2
-// below, scaled by vertical_scale / 100), mapped like the characters; empty text: none.
+// The union of the characters' exact ink boxes (glyph outlines), mapped into
+// the artwork; empty text or only blanks: none.
 Geom::OptRect text_bounds(const TextBody& text);
 
 // ---- Art --------------------------------------------------------------------

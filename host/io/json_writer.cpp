@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "host/io/svg_writer.hpp"
+#include "host/text/font_faces.hpp"
+#include "host/text/text_layout.hpp"
 
 namespace kestrel::host {
 
@@ -60,6 +62,36 @@ nlohmann::json style_json(const KPathStyle& style) {
 }
 
 
+// One object per character in reading order: what it is, its face, its
+// typographic attributes, paint, opacity and where the layout put it.
+nlohmann::json characters_json(const TextBody& text) {
+    const TextLayout& layout = layout_text(text);
+    const auto& names = font_face_names();
+    const double scale = std::sqrt(std::abs(text.orientation.det()));  // local points to artwork points
+    nlohmann::json out = nlohmann::json::array();
+    for (std::size_t i = 0; i < text.chars.size(); ++i) {
+        const TextChar& c = text.chars[i];
+        std::string ch;
+        append_utf8(ch, c.code);
+        const bool known = c.face >= 0 && c.face < static_cast<std::int32_t>(names.size());
+        const auto opacity = c.reals.find("Opacity");
+        const Geom::Point origin = layout.chars[i].origin * local_to_artwork(text);
+        out.push_back({{"char", ch},
+                       {"face", known ? names[static_cast<std::size_t>(c.face)] : std::string()},
+                       {"face_index", c.face},
+                       {"font_size", round4(c.style.font_size)},
+                       {"baseline_shift", round4(c.style.baseline_shift)},
+                       {"tracking", c.style.tracking},
+                       {"horizontal_scale", round4(c.style.horizontal_scale)},
+                       {"vertical_scale", round4(c.style.vertical_scale)},
+                       {"style", style_json(c.paint)},
+                       {"opacity", round4(opacity != c.reals.end() ? opacity->second : 1.0)},
+                       {"origin", {round4(origin[Geom::X]), round4(origin[Geom::Y])}},
+                       {"advance", round4(layout.chars[i].advance * scale)}});
+    }
+    return out;
+}
+
 }  // namespace
 
 nlohmann::json art_json(const Document& doc, const Art& art) {
@@ -74,11 +106,13 @@ nlohmann::json art_json(const Document& doc, const Art& art) {
     if (art.type() != kGroupArt && art.type() != kEnvelopeArt) j["style"] = style_json(doc.style_of(art));
     j["opacity"] = round4(art.opacity);
     j["blend_mode"] = art.blending_mode;
-    if (art.is_text()) {
+    if (art.is_text() && art.text) {
+        const TextBody& body = *art.text;
         std::string text;
-        if (art.text)
-            for (const TextChar& c : art.text->chars) append_utf8(text, c.code);
+        for (const TextChar& c : body.chars) append_utf8(text, c.code);
+        j["text_kind"] = body.kind == TextKind::area ? "area" : body.kind == TextKind::path ? "path" : "point";
         j["text"] = text;
+        j["characters"] = characters_json(body);
     }
     if (art.type() == kEnvelopeArt) {
         j["warp"] = {{"style", art.warp.style},

@@ -15,6 +15,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <2geom/elliptical-arc.h>
@@ -26,6 +27,9 @@
 
 #include "host/core/ascii_case.hpp"
 #include "host/core/outside_numbers.hpp"
+#include "host/io/svg_text_style.hpp"
+#include "host/text/font_faces.hpp"
+#include "host/text/glyph_fonts.hpp"
 
 namespace kestrel::host {
 
@@ -84,7 +88,7 @@ constexpr std::array<std::string_view, 16> kBlendNames = {
     "darken", "lighten", "difference", "exclusion", "hue", "saturation", "color", "luminosity"};
 
 // Elements that carry no drawing and are passed over without a warning.
-constexpr std::array<std::string_view, 3> kSilentElements = {"title", "desc", "metadata"};
+constexpr std::array<std::string_view, 4> kSilentElements = {"title", "desc", "metadata", "defs"};
 
 // A malformed value; the reader turns it into an SvgError at the element's line.
 struct BadValue {
@@ -288,15 +292,17 @@ struct Inherited {
     double stroke_width = 1;    // user units of the element
     bool even_odd = false;
     Geom::Affine ctm = Geom::identity();  // element's user units to artwork coordinates
+    SvgTextStyle text;                    // font and white-space properties
 };
 
 // The properties read from an element: its presentation attributes, then its
 // style declarations, which override them.
 using Properties = std::map<std::string, std::string, std::less<>>;
 
-constexpr std::array<std::string_view, 10> kPropertyNames = {
+constexpr std::array<std::string_view, 20> kPropertyNames = {
     "fill", "stroke", "stroke-width", "fill-rule", "opacity", "fill-opacity", "stroke-opacity",
-    "mix-blend-mode", "display", "transform"};
+    "mix-blend-mode", "display", "transform", "font-family", "font-size", "font-weight", "font-style",
+    "letter-spacing", "baseline-shift", "white-space", "xml:space", "shape-inside", "inline-size"};
 
 // The declarations of a style attribute ("fill: red; stroke: none") into
 // props, each overriding what props held; transform is no style property.
@@ -369,7 +375,7 @@ public:
 
     SvgReadResult run() {
         pugi::xml_document xml;
-        const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
         if (!parsed) throw SvgError(name_, line_at(static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))),
                                     std::string("XML error: ") + parsed.description());
         const pugi::xml_node root = xml.document_element();
@@ -380,6 +386,8 @@ public:
             throw SvgError(name_, line_of(current_), bad.what);
         } catch (const Geom::SVGPathParseError&) {
             throw SvgError(name_, line_of(current_), "bad path data");
+        } catch (const std::invalid_argument& bad) {
+            throw SvgError(name_, line_of(current_), bad.what());
         }
         return std::move(result_);
     }
@@ -509,11 +517,12 @@ private:
         }
         if (auto v = get("stroke-width")) state.stroke_width = stroke_width_value(*v);
         if (auto v = get("fill-rule")) state.even_odd = even_odd_value(*v);
-        if (get("fill-opacity") && !warned_fill_opacity_) {
+        apply_text_properties(props, state.text);
+        if (get("fill-opacity") && !in_text_ && !warned_fill_opacity_) {
             warned_fill_opacity_ = true;
             warn(current_, "fill-opacity is ignored");
         }
-        if (get("stroke-opacity") && !warned_stroke_opacity_) {
+        if (get("stroke-opacity") && !in_text_ && !warned_stroke_opacity_) {
             warned_stroke_opacity_ = true;
             warn(current_, "stroke-opacity is ignored");
         }
@@ -560,7 +569,8 @@ private:
         if (depth > kMaxDepth) throw BadValue{"elements nested more than " + std::to_string(kMaxDepth) + " deep"};
         const std::string_view name = node.name();
         if (std::find(kSilentElements.begin(), kSilentElements.end(), name) != kSilentElements.end()) return;
-        static constexpr std::array<std::string_view, 8> kShapes = {"g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
+        if (node.attribute((prefix_ + "glyph").c_str())) return;  // a drawn copy of a character our writer scaled
+        static constexpr std::array<std::string_view, 9> kShapes = {"g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path", "text"};
         if (std::find(kShapes.begin(), kShapes.end(), name) == kShapes.end()) {
             warn(node, "element <" + std::string(name) + "> is not supported: skipped");
             return;
@@ -568,8 +578,14 @@ private:
         const Properties props = properties(node);
         Inherited state = parent;
         if (const auto t = node.attribute("transform")) state.ctm = parse_transform(t.value()) * parent.ctm;
+        in_text_ = name == "text";
         apply_inherited(props, state);
+        in_text_ = false;
 
+        if (name == "text") {
+            read_text(node, props, state, container);
+            return;
+        }
         if (name == "g") {
             Art& group = make(kGroupArt, container);
             for (const pugi::xml_node& child : node.children()) element(child, state, &group, depth + 1);
@@ -609,6 +625,309 @@ private:
         }
         doc_->set_style(*art, style);
         apply_own(node, props, *art);
+    }
+
+    // ---- text ----
+
+    // A <text> element: its characters with their properties, white space
+    // as SVG has it, then the kind: path text (textPath, or our own
+    // kestrel:path), area text (shape-inside, inline-size, kestrel:area) or
+    // point text. Local coordinates are the element's user units with y up.
+    void read_text(const pugi::xml_node& node, const Properties& props, const Inherited& state, Art* container) {
+        TextWalk walk;
+        walk.ours = static_cast<bool>(node.attribute((prefix_ + "text-kind").c_str()));
+        if (const auto d = node.attribute((prefix_ + "path").c_str())) {
+            const Geom::PathVector pv = Geom::parse_svg_path(d.value());
+            if (!pv.empty() && !pv.front().empty()) walk.path = pv.front();
+            walk.path_start = attr_number(node, (prefix_ + "path-start").c_str());
+        }
+        in_text_ = true;
+        text_content(node, state, walk, 0);
+        in_text_ = false;
+        current_ = node;
+        std::vector<RawTextChar> chars = collapse_white_space(std::move(walk.chars));
+        if (chars.empty()) {
+            warn(node, "element <text> has no characters: skipped");
+            return;
+        }
+        if (chars.size() > kMaxTextChars)
+            throw BadValue{"text of " + std::to_string(chars.size()) + " characters (at most " +
+                           std::to_string(kMaxTextChars) + ")"};
+        // Local frame: user units with y up, mapped by flip then the element's map.
+        const Geom::Affine to_artwork = Geom::Scale(1, -1) * state.ctm;
+        const auto local = [](Geom::Point p) { return Geom::Point(p[Geom::X], -p[Geom::Y]); };
+        TextBody body;
+        body.kerning = walk.kerning;
+        Geom::Point origin = chars.front().chunk_start
+                                 ? local(*chars.front().chunk_start) - Geom::Point(0, chars.front().line_shift)
+                                 : Geom::Point(0, 0);
+        std::int16_t type = kTextArt;
+        if (walk.path) {
+            type = kTextPathArt;
+            body.kind = TextKind::path;
+            origin = Geom::Point(0, 0);
+            body.path = *walk.path * Geom::Scale(1, -1);
+            body.path_start = walk.path_start;
+        } else if (std::optional<Geom::Rect> area = text_area(node, props, chars, origin)) {
+            type = kTextRunArt;
+            body.kind = TextKind::area;
+            body.area = *area * Geom::Translate(-origin);
+        }
+        const std::optional<std::vector<std::size_t>> lines = index_list(node, "lines");
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            if (body.kind == TextKind::point && i > 0 && chars[i].chunk_start &&
+                (!lines || std::binary_search(lines->begin(), lines->end(), i)))
+                body.chunks[i] = local(*chars[i].chunk_start) - Geom::Point(0, chars[i].line_shift) - origin;
+            body.chars.push_back(std::move(chars[i].ch));
+        }
+        body.anchor = origin * to_artwork;
+        body.orientation = to_artwork.withoutTranslation();
+        Art& art = make(type, container);
+        const KPathStyle first_paint = body.chars.front().paint;
+        *art.text = std::move(body);
+        art.style = first_paint;
+        apply_own(node, props, art);
+    }
+
+    static constexpr std::size_t kMaxTextChars = 1000000;
+
+    struct TextWalk {
+        std::vector<RawTextChar> chars;
+        std::optional<Geom::Path> path;  // the baseline of a textPath, user units
+        double path_start = 0;
+        bool kerning = true;
+        bool ours = false;  // written by our writer: its per-character positions and turns are the layout's
+    };
+
+    // The characters of node and its tspan, textPath and a children.
+    void text_content(const pugi::xml_node& node, const Inherited& state, TextWalk& walk, int depth) {
+        current_ = node;
+        if (depth > kMaxDepth) throw BadValue{"elements nested more than " + std::to_string(kMaxDepth) + " deep"};
+        if (ascii_lower(trim(node.attribute("font-kerning").value())) == "none") walk.kerning = false;
+        std::vector<double> xs, ys;
+        if (const auto x = node.attribute("x")) xs = parse_number_list(x.value(), "x");
+        if (const auto y = node.attribute("y")) ys = parse_number_list(y.value(), "y");
+        for (const char* unsupported : {"dx", "dy", "rotate", "textLength"})
+            if (node.attribute(unsupported) && !walk.ours)
+                warn(node, std::string(unsupported) + " on <" + node.name() + "> is not supported: ignored");
+        if (std::string_view(node.name()) == "textPath") text_path(node, state, walk);
+        const CharExtras extras = char_extras(node);
+        std::size_t placed = 0;  // characters of this element given their x and y
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                for (char32_t code : decode_utf8(child.value())) {
+                    RawTextChar c;
+                    c.ch = text_char(code, state, extras);
+                    c.preserve = state.text.preserve;
+                    c.keep_line_feeds = state.text.keep_line_feeds;
+                    if (placed < std::max(xs.size(), ys.size())) {
+                        const Geom::Point last = last_chunk(walk);
+                        c.chunk_start = Geom::Point(placed < xs.size() ? xs[placed] : last[Geom::X],
+                                                    placed < ys.size() ? ys[placed] : last[Geom::Y]);
+                        c.line_shift = extras.baseline_shift.value_or(0);
+                    }
+                    ++placed;
+                    walk.chars.push_back(std::move(c));
+                }
+                continue;
+            }
+            if (child.type() != pugi::node_element) continue;
+            const std::string_view name = child.name();
+            if (child.attribute((prefix_ + "glyph").c_str())) continue;
+            if (name != "tspan" && name != "textPath" && name != "a") {
+                if (std::find(kSilentElements.begin(), kSilentElements.end(), name) == kSilentElements.end())
+                    warn(child, "element <" + std::string(name) + "> inside <text> is not supported: skipped");
+                continue;
+            }
+            current_ = child;
+            const Properties props = properties(child);
+            Inherited inner = state;
+            inner.text.baseline_shift = state.text.baseline_shift;
+            apply_inherited(props, inner);
+            const std::size_t before = walk.chars.size();
+            text_content(child, inner, walk, depth + 1);
+            // x and y of the parent go on to the characters after the child's own.
+            placed += walk.chars.size() - before;
+            current_ = node;
+        }
+    }
+
+    // Our writer's exact values: face, tracking, scales, leading and baseline shift.
+    struct CharExtras {
+        std::optional<std::int32_t> face;
+        std::optional<std::int32_t> tracking;
+        std::optional<std::pair<double, double>> scale;
+        std::optional<double> leading;
+        std::optional<double> baseline_shift;
+    };
+
+    CharExtras char_extras(const pugi::xml_node& node) {
+        CharExtras e;
+        if (const auto a = node.attribute((prefix_ + "face").c_str())) {
+            const auto& names = font_face_names();
+            const auto it = std::find(names.begin(), names.end(), std::string(trim(a.value())));
+            if (it != names.end()) e.face = static_cast<std::int32_t>(it - names.begin());
+        }
+        if (const auto a = node.attribute((prefix_ + "tracking").c_str()))
+            e.tracking = static_cast<std::int32_t>(std::lround(std::clamp(parse_number(a.value(), "kestrel:tracking"), -1e9, 1e9)));
+        if (const auto a = node.attribute((prefix_ + "scale").c_str())) {
+            const auto v = parse_number_list(a.value(), "kestrel:scale");
+            if (v.size() != 2) throw BadValue{"bad kestrel:scale \"" + std::string(a.value()) + "\""};
+            e.scale = std::pair(v[0], v[1]);
+        }
+        if (const auto a = node.attribute((prefix_ + "leading").c_str())) e.leading = parse_number(a.value(), "kestrel:leading");
+        if (const auto a = node.attribute((prefix_ + "baseline-shift").c_str()))
+            e.baseline_shift = parse_number(a.value(), "kestrel:baseline-shift");
+        return e;
+    }
+
+    TextChar text_char(char32_t code, const Inherited& state, const CharExtras& extras) {
+        const SvgTextStyle& t = state.text;
+        TextChar c;
+        c.code = code;
+        c.face = extras.face ? *extras.face : face_for(t);
+        c.style.font_size = static_cast<KReal>(t.size);
+        c.style.baseline_shift = static_cast<KReal>(extras.baseline_shift.value_or(t.baseline_shift));
+        c.style.tracking = extras.tracking ? *extras.tracking
+                                           : t.size > 0 ? static_cast<std::int32_t>(std::lround(
+                                                                              std::clamp(t.letter_spacing / t.size * 1000, -1e9, 1e9)))
+                                                        : 0;
+        c.style.horizontal_scale = static_cast<KReal>(extras.scale ? extras.scale->first : 100);
+        c.style.vertical_scale = static_cast<KReal>(extras.scale ? extras.scale->second : 100);
+        c.style.leading = static_cast<KReal>(extras.leading.value_or(0));
+        c.paint = doc_->default_path_style();
+        c.paint.fill_paint = state.fill_on ? 1 : 0;
+        c.paint.fill = state.fill;
+        c.paint.stroke_paint = state.stroke_on ? 1 : 0;
+        c.paint.stroke = state.stroke;
+        c.paint.stroke_width = static_cast<KReal>(state.stroke_width);
+        if (t.fill_opacity < 1) c.reals["Opacity"] = static_cast<KReal>(t.fill_opacity);
+        return c;
+    }
+
+    // The face for the family list, weight and style; a list that names no
+    // face falls back to the default face, said once per list.
+    std::int32_t face_for(const SvgTextStyle& t) {
+        const std::int32_t face = match_font_face(t.family, t.weight, t.italic);
+        if (face >= 0) return face;
+        const std::int32_t fallback = default_font_face();
+        if (warned_families_.insert(t.family).second)
+            warn(current_, "no face of font-family \"" + t.family + "\" is installed: using " +
+                               (fallback >= 0 ? font_face_names()[static_cast<std::size_t>(fallback)] : std::string("no face")));
+        return fallback;
+    }
+
+    static Geom::Point last_chunk(const TextWalk& walk) {
+        for (auto it = walk.chars.rbegin(); it != walk.chars.rend(); ++it)
+            if (it->chunk_start) return *it->chunk_start;
+        return Geom::Point(0, 0);
+    }
+
+    // A textPath's baseline: the path element it names (href or xlink:href),
+    // in the user units of the text (with the path's own transform), or our
+    // writer's kestrel:path. A missing or empty path is warned about and the
+    // text laid out as point text.
+    void text_path(const pugi::xml_node& node, const Inherited& state, TextWalk& walk) {
+        std::string href = node.attribute("href").value();
+        if (href.empty()) href = node.attribute("xlink:href").value();
+        const std::string id = href.starts_with('#') ? href.substr(1) : href;
+        const pugi::xml_node target = id.empty() ? pugi::xml_node()
+                                                 : node.root().find_node([&](const pugi::xml_node& n) {
+                                                       return std::string_view(n.attribute("id").value()) == id;
+                                                   });
+        if (!target || std::string_view(target.name()) != "path") {
+            warn(node, "textPath refers to no path (\"" + href + "\"): laid out as point text");
+            return;
+        }
+        Geom::PathVector pv = Geom::parse_svg_path(target.attribute("d").value());
+        if (const auto t = target.attribute("transform")) pv *= parse_transform(t.value());
+        if (pv.empty() || pv.front().empty()) {
+            warn(node, "textPath refers to an empty path (\"" + href + "\"): laid out as point text");
+            return;
+        }
+        walk.path = pv.front();
+        if (const auto offset = node.attribute("startOffset")) {
+            std::string_view v = trim(offset.value());
+            if (v.ends_with('%')) {
+                const double length = Geom::length(walk.path->toPwSb());
+                walk.path_start = parse_number(v.substr(0, v.size() - 1), "startOffset") / 100 * length;
+            } else {
+                walk.path_start = parse_number(v, "startOffset");
+            }
+        }
+        (void)state;
+    }
+
+    // The wrapping area of a text, user units: kestrel:area, the rect that
+    // shape-inside names, or inline-size from the first character's position.
+    std::optional<Geom::Rect> text_area(const pugi::xml_node& node, const Properties& props,
+                                        const std::vector<RawTextChar>& chars, Geom::Point origin) {
+        std::optional<Geom::Rect> box;  // y up
+        if (const auto a = node.attribute((prefix_ + "area").c_str())) {
+            const auto v = parse_number_list(a.value(), "kestrel:area");
+            if (v.size() != 4) throw BadValue{"bad kestrel:area \"" + std::string(a.value()) + "\""};
+            box = Geom::Rect(Geom::Point(v[0], -v[1] - v[3]), Geom::Point(v[0] + v[2], -v[1]));
+        } else if (const auto it = props.find("shape-inside"); it != props.end() && trim(it->second) != "none") {
+            const std::string_view v = trim(it->second);
+            const std::string id = v.starts_with("url(#") && v.ends_with(')') ? std::string(v.substr(5, v.size() - 6)) : "";
+            const pugi::xml_node target = id.empty() ? pugi::xml_node()
+                                                     : node.root().find_node([&](const pugi::xml_node& n) {
+                                                           return std::string_view(n.attribute("id").value()) == id;
+                                                       });
+            if (!target || std::string_view(target.name()) != "rect") {
+                warn(node, "shape-inside \"" + std::string(v) + "\" names no rect: laid out as point text");
+                return std::nullopt;
+            }
+            const double x = attr_number(target, "x"), y = attr_number(target, "y");
+            box = Geom::Rect(Geom::Point(x, -y - attr_number(target, "height")),
+                             Geom::Point(x + attr_number(target, "width"), -y));
+        } else if (const auto size = props.find("inline-size"); size != props.end() && trim(size->second) != "auto") {
+            const double width = parse_number(size->second, "inline-size");
+            // The first baseline stays where x and y put it: the box starts one ascent above.
+            const TextChar& first = chars.front().ch;
+            const double ascent = face_metrics(first.face).ascender * first.style.font_size;
+            box = Geom::Rect(Geom::Point(origin[Geom::X], -1e6), Geom::Point(origin[Geom::X] + width, origin[Geom::Y] + ascent));
+        }
+        if (box && (box->width() <= 0 || box->height() <= 0)) {
+            warn(node, "the text's area has zero size: laid out as point text");
+            return std::nullopt;
+        }
+        return box;
+    }
+
+    // node's kestrel:NAME as a sorted list of character indices.
+    std::optional<std::vector<std::size_t>> index_list(const pugi::xml_node& node, const char* name) {
+        const auto a = node.attribute((prefix_ + name).c_str());
+        if (!a) return std::nullopt;
+        std::vector<std::size_t> out;
+        for (double v : parse_number_list(a.value(), name))
+            if (v >= 0) out.push_back(static_cast<std::size_t>(v));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // UTF-8 as code points; a malformed sequence gives one U+FFFD per byte.
+    static std::u32string decode_utf8(std::string_view s) {
+        std::u32string out;
+        for (std::size_t i = 0; i < s.size();) {
+            const auto b = static_cast<unsigned char>(s[i]);
+            const std::size_t extra = b < 0x80 ? 0 : b >= 0xf0 ? 3 : b >= 0xe0 ? 2 : b >= 0xc0 ? 1 : 4;
+            bool ok = extra < 4 && i + extra < s.size();
+            char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1f) : extra == 2 ? (b & 0x0f) : (b & 0x07);
+            for (std::size_t k = 1; ok && k <= extra; ++k) {
+                const auto cont = static_cast<unsigned char>(s[i + k]);
+                ok = (cont & 0xc0) == 0x80;
+                c = (c << 6) | (cont & 0x3f);
+            }
+            if (!ok) {
+                out.push_back(U'\uFFFD');
+                ++i;
+                continue;
+            }
+            out.push_back(c);
+            i += extra + 1;
+        }
+        return out;
     }
 
     // The element's outline in its own user units; nullopt when it has no area to draw.
@@ -699,6 +1018,8 @@ private:
     pugi::xml_node current_;                // the element being read, for error lines
     std::string prefix_ = "kestrel:";       // qualified-name prefix of Kestrel's attributes
     bool warned_fill_opacity_ = false;
+    bool in_text_ = false;                     // reading the characters of a text
+    std::set<std::string> warned_families_;    // font-family lists already said to fall back
     bool warned_stroke_opacity_ = false;
 };
 

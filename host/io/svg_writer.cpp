@@ -19,6 +19,9 @@
 #include <2geom/sbasis-to-bezier.h>
 #include <2geom/transforms.h>
 
+#include "host/text/font_faces.hpp"
+#include "host/text/text_layout.hpp"
+
 namespace kestrel::host {
 
 namespace {
@@ -27,11 +30,12 @@ constexpr const char* kBlendNames[16] = {
     "normal", "multiply", "screen", "overlay", "soft-light", "hard-light", "color-dodge", "color-burn",
     "darken", "lighten", "difference", "exclusion", "hue", "saturation", "color", "luminosity"};
 
-// A number with at most 3 decimals, trailing zeros dropped, never "-0".
-std::string num(double value) {
+// A number with at most 3 decimals (or as many as given), trailing zeros
+// dropped, never "-0".
+std::string num(double value, int decimals = 3) {
     if (!std::isfinite(value)) value = 0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string s(buffer);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -201,7 +205,8 @@ private:
             break;
         }
         if (art.is_text()) {
-            if (art.text) write_text(art, *art.text, depth);
+            if (art.text && extras_.text == SvgText::as_paths) write_text_outlines(art, *art.text, depth);
+            else if (art.text) write_text(art, *art.text, depth);
             return;
         }
         if (art.path.empty()) return;  // nothing to draw
@@ -210,49 +215,170 @@ private:
                 paint_attributes(art.style, true) + object_attributes(art) + "/>\n";
     }
 
-    // One <text> with one <tspan> per run of characters of the same style; every
-    // character is placed where the document's layout puts it.
+    // One <text> per text art, in the text's own frame (its transform), with
+    // one <tspan> per run of characters of one style on one line; every
+    // character is placed where the layout put it (x, y and, on a path,
+    // rotate). Our kestrel: attributes carry what SVG cannot say exactly
+    // (face, tracking, scales, leading, lines, area, path), so reading the
+    // file again gives the same text. A character scaled other than 100
+    // percent is hidden in the text and drawn by a <text> of its own after
+    // it, transformed as the layout scales it.
     void write_text(const Art& art, const TextBody& text, int depth) {
         if (text.chars.empty()) return;
-        const bool oriented = !text.orientation.isIdentity();
-        Geom::Affine to_local = Geom::identity();
+        const TextLayout& layout = layout_text(text);
+        const Geom::Affine page = Geom::Scale(1, -1) * Geom::Translate(0, height_);
+        const Geom::Affine to_page = Geom::Scale(1, -1) * local_to_artwork(text) * page;
         indent(depth);
-        out_ += "<text" + take_mark() + " font-family=\"sans-serif\"";
-        if (oriented) {
-            // Local coordinates: the laid-out line around the anchor, y down.
-            const Geom::Affine& o = text.orientation;
-            to_local = Geom::Translate(-text.anchor) * o.inverse();
-            out_ += " transform=\"matrix(" + num(o[0]) + " " + num(-o[1]) + " " + num(-o[2]) + " " + num(o[3]) + " " +
-                    num(text.anchor[Geom::X]) + " " + num(height_ - text.anchor[Geom::Y]) + ")\"";
-        }
+        out_ += "<text" + take_mark() + " xml:space=\"preserve\" style=\"white-space:pre\" transform=\"" + matrix(to_page) + "\"" +
+                text_kind_attributes(text);
+        if (!text.kerning) out_ += " font-kerning=\"none\"";
         out_ += object_attributes(art) + ">";
+        std::string glyphs;  // the scaled characters' own elements
         std::size_t i = 0;
         while (i < text.chars.size()) {
-            std::size_t end = i + 1;
-            while (end < text.chars.size() && same_run(text.chars[i], text.chars[end])) ++end;
-            const TextChar& first = text.chars[i];
-            std::string xs, ys, content;
-            for (std::size_t k = i; k < end; ++k) {
-                Geom::Point p = char_origin(text, k);
-                if (oriented) {
-                    p = p * to_local;
-                    p[Geom::Y] = -p[Geom::Y];
-                } else {
-                    p[Geom::Y] = height_ - p[Geom::Y];
-                }
-                if (k != i) {
-                    xs += ' ';
-                    ys += ' ';
-                }
-                xs += num(p[Geom::X]);
-                ys += num(p[Geom::Y]);
-                content += char_text(text.chars[k].code);
-            }
-            out_ += "<tspan x=\"" + xs + "\" y=\"" + ys + "\" font-size=\"" + num(first.style.font_size) + "\"" +
-                    paint_attributes(first.paint, false) + ">" + content + "</tspan>";
+            const std::size_t end = run_end(text, layout, i);
+            out_ += tspan(text, layout, i, end);
+            for (std::size_t k = i; k < end; ++k)
+                if (scaled(text.chars[k]) && layout.chars[k].shown) glyphs += scaled_glyph(text, layout, k, page, depth);
             i = end;
         }
-        out_ += "</text>\n";
+        out_ += "</text>\n" + glyphs;
+    }
+
+    // A group of one path per shown character: its glyph outline where the
+    // layout put it, with the character's paint and opacity.
+    void write_text_outlines(const Art& art, const TextBody& text, int depth) {
+        const TextLayout& layout = layout_text(text);
+        const double line_scale = std::sqrt(std::abs(text.orientation.det()));
+        indent(depth);
+        out_ += "<g" + take_mark() + object_attributes(art) + ">\n";
+        for (std::size_t i = 0; i < text.chars.size(); ++i) {
+            const Geom::PathVector outline = char_outline(text, layout, i);
+            if (outline.empty()) continue;
+            KPathStyle paint = text.chars[i].paint;
+            paint.stroke_width = static_cast<KReal>(paint.stroke_width * line_scale);
+            paint.even_odd = 0;
+            indent(depth + 1);
+            out_ += "<path d=\"" + svg_path_data(outline, height_) + "\"" + paint_attributes(paint, false);
+            if (const auto it = text.chars[i].reals.find("Opacity"); it != text.chars[i].reals.end() && it->second < 1)
+                out_ += " opacity=\"" + num(std::max<double>(it->second, 0)) + "\"";
+            out_ += "/>\n";
+        }
+        indent(depth);
+        out_ += "</g>\n";
+    }
+
+    static bool scaled(const TextChar& c) { return c.style.horizontal_scale != 100 || c.style.vertical_scale != 100; }
+
+    static std::size_t run_end(const TextBody& text, const TextLayout& layout, std::size_t i) {
+        std::size_t end = i + 1;
+        if (scaled(text.chars[i])) return end;
+        while (end < text.chars.size() && same_run(text.chars[i], text.chars[end]) &&
+               layout.chars[end].line == layout.chars[i].line && layout.chars[end].shown == layout.chars[i].shown &&
+               text.chars[end - 1].code != U'\n')
+            ++end;
+        return end;
+    }
+
+    std::string text_kind_attributes(const TextBody& text) const {
+        std::string out;
+        switch (text.kind) {
+        case TextKind::area:
+            out += " kestrel:text-kind=\"area\"";
+            if (text.area)
+                out += " kestrel:area=\"" + num(text.area->left()) + " " + num(-text.area->bottom()) + " " +
+                       num(text.area->width()) + " " + num(text.area->height()) + "\"";
+            break;
+        case TextKind::path:
+            out += " kestrel:text-kind=\"path\"";
+            if (!text.path.empty())
+                out += " kestrel:path=\"" + svg_path_data(Geom::PathVector(text.path * Geom::Scale(1, -1)), 0) +
+                       "\" kestrel:path-start=\"" + num(text.path_start) + "\"";
+            break;
+        case TextKind::point: {
+            out += " kestrel:text-kind=\"point\" kestrel:lines=\"0";
+            for (const auto& [index, start] : text.chunks)
+                if (index > 0 && index < text.chars.size()) out += " " + std::to_string(index);
+            out += "\"";
+            break;
+        }
+        }
+        return out;
+    }
+
+    std::string tspan(const TextBody& text, const TextLayout& layout, std::size_t begin, std::size_t end) const {
+        const TextChar& first = text.chars[begin];
+        std::string xs, ys, rotate, content;
+        bool turned = false;
+        for (std::size_t k = begin; k < end; ++k) {
+            const PlacedChar& p = layout.chars[k];
+            if (k != begin) {
+                xs += ' ';
+                ys += ' ';
+                rotate += ' ';
+            }
+            xs += num(p.origin[Geom::X]);
+            ys += num(-p.origin[Geom::Y]);
+            rotate += num(-p.angle * 180 / std::numbers::pi);
+            turned = turned || p.angle != 0;
+            content += text.chars[k].code == U'\n' ? std::string("&#10;") : char_text(text.chars[k].code);
+        }
+        std::string out = "<tspan x=\"" + xs + "\" y=\"" + ys + "\"";
+        if (turned) out += " rotate=\"" + rotate + "\"";
+        out += font_attributes(first) + paint_attributes(first.paint, false);
+        if (const auto it = first.reals.find("Opacity"); it != first.reals.end() && it->second < 1) {
+            const std::string o = num(std::max<double>(it->second, 0));
+            out += " fill-opacity=\"" + o + "\" stroke-opacity=\"" + o + "\"";
+        }
+        if (!layout.chars[begin].shown || scaled(first)) out += " visibility=\"hidden\"";
+        return out + ">" + content + "</tspan>";
+    }
+
+    // The face as SVG names it (family, weight, style) and exactly (kestrel:face),
+    // the size, and our exact tracking, baseline shift, leading and scales.
+    static std::string font_attributes(const TextChar& c) {
+        std::string out;
+        const auto& faces = font_faces();
+        std::int32_t face = c.face >= 0 && c.face < static_cast<std::int32_t>(faces.size()) ? c.face : default_font_face();
+        if (face >= 0) {
+            const FontFace& f = faces[static_cast<std::size_t>(face)];
+            out += " font-family=\"" + xml_escape(f.family) + "\" font-weight=\"" + std::to_string(f.weight) +
+                   "\" font-style=\"" + (f.italic ? "italic" : "normal") + "\" kestrel:face=\"" + xml_escape(f.name()) + "\"";
+        }
+        out += " font-size=\"" + num(c.style.font_size) + "\"";
+        if (c.style.tracking != 0) out += " kestrel:tracking=\"" + std::to_string(c.style.tracking) + "\"";
+        if (c.style.baseline_shift != 0) out += " kestrel:baseline-shift=\"" + num(c.style.baseline_shift) + "\"";
+        if (c.style.leading != 0) out += " kestrel:leading=\"" + num(c.style.leading) + "\"";
+        if (scaled(c))
+            out += " kestrel:scale=\"" + num(c.style.horizontal_scale) + " " + num(c.style.vertical_scale) + "\"";
+        return out;
+    }
+
+    // A scaled character drawn on its own: its glyph at the origin of its own
+    // <text>, mapped as the layout maps the character's outline.
+    std::string scaled_glyph(const TextBody& text, const TextLayout& layout, std::size_t k, const Geom::Affine& page, int depth) const {
+        const TextChar& c = text.chars[k];
+        if (!(c.style.font_size > 0)) return {};
+        const Geom::Affine m = Geom::Scale(1.0 / c.style.font_size, -1.0 / c.style.font_size) *
+                               glyph_to_artwork(text, layout, k) * page;
+        std::string out(static_cast<std::size_t>(depth) * 2, ' ');
+        out += "<text kestrel:glyph=\"1\" xml:space=\"preserve\" transform=\"" + matrix(m) + "\"";
+        TextChar plain = c;
+        plain.style.horizontal_scale = plain.style.vertical_scale = 100;
+        plain.style.tracking = 0;
+        plain.style.baseline_shift = 0;
+        plain.style.leading = 0;
+        out += font_attributes(plain) + paint_attributes(c.paint, false);
+        if (const auto it = c.reals.find("Opacity"); it != c.reals.end() && it->second < 1)
+            out += " opacity=\"" + num(std::max<double>(it->second, 0)) + "\"";
+        return out + ">" + char_text(c.code) + "</text>\n";
+    }
+
+    // A text's map: its linear part with 6 decimals, as characters far from
+    // the origin move by it.
+    static std::string matrix(const Geom::Affine& m) {
+        return "matrix(" + num(m[0], 6) + " " + num(m[1], 6) + " " + num(m[2], 6) + " " + num(m[3], 6) + " " +
+               num(m[4]) + " " + num(m[5]) + ")";
     }
 
     // The top-level mark, given to the first element written for the object.

@@ -18,11 +18,16 @@ namespace kestrel::host {
 
 struct RunRecord;
 
-// What an SVG output may carry besides the drawing.
+// How text is written: as <text> (the default), or as the outlines of its
+// glyphs, so that every viewer shows what the layout made.
+enum class SvgText { as_text, as_paths };
+
+// What an SVG output may carry besides the drawing, and how text is written.
 struct SvgExtras {
     const RunRecord* run = nullptr;  // written into <metadata> when given
     bool mark_art = false;           // each top-level object's element gets data-art="N", N counting
                                      // the top-level art of all layers back to front from 0
+    SvgText text = SvgText::as_text;
 };
 
 // The document as an SVG file's text.

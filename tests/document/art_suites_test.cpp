@@ -156,16 +156,19 @@ TEST_F(ArtSuites, TextTransformsItsAnchorAndCharacters) {
     ch.style.horizontal_scale = 100;
     ch.style.vertical_scale = 100;
     t.text->chars = {ch, ch};
+    const Geom::Point second = kh::char_origin(*t.text, 1);
+    KRealRect before{};
+    ASSERT_EQ(art_suite->get_bounds(h(t), &before), kNoErr);
     const KMatrix scale_push{2, 0, 0, 2, 1, 1};
     ASSERT_EQ(transform_suite->transform_art(h(t), &scale_push, 1, 15), kNoErr);
     EXPECT_EQ(kh::char_origin(*t.text, 0), Geom::Point(21, 41));
-    EXPECT_EQ(kh::char_origin(*t.text, 1), Geom::Point(21 + 2 * 6, 41));
+    EXPECT_EQ(kh::char_origin(*t.text, 1), second * Geom::Scale(2) * Geom::Translate(1, 1));
     KRealRect r{};
     ASSERT_EQ(art_suite->get_bounds(h(t), &r), kNoErr);
-    EXPECT_FLOAT_EQ(r.left, 21);
-    EXPECT_FLOAT_EQ(r.right, 21 + 24);
-    EXPECT_FLOAT_EQ(r.bottom, 41 - 4);
-    EXPECT_FLOAT_EQ(r.top, 41 + 16);
+    EXPECT_FLOAT_EQ(r.left, 2 * before.left + 1);
+    EXPECT_FLOAT_EQ(r.right, 2 * before.right + 1);
+    EXPECT_FLOAT_EQ(r.bottom, 2 * before.bottom + 1);
+    EXPECT_FLOAT_EQ(r.top, 2 * before.top + 1);
 }
 
 TEST_F(ArtSuites, TextPaintIsThePaintOfItsCharacters) {

@@ -367,14 +367,14 @@ TEST(SvgReaderKestrel, DefaultStyle) {
 }
 
 TEST(SvgReaderWarnings, UnsupportedElementsOnceEach) {
-    const auto r = read(svg("\n<text x=\"1\" y=\"1\">hi<tspan>x</tspan></text>\n<image href=\"a.png\"/>\n"
+    const auto r = read(svg("\n<switch><rect width=\"1\" height=\"1\"/></switch>\n<image href=\"a.png\"/>\n"
                             "<defs><rect width=\"1\" height=\"1\"/></defs>\n<use href=\"#a\"/>\n<title>t</title>\n"
                             "<rect width=\"1\" height=\"1\"/>"));
-    ASSERT_EQ(r.warnings.size(), 4u);
-    EXPECT_EQ(r.warnings[0], "test.svg:2: element <text> is not supported: skipped");
+    // defs holds what other elements refer to (text paths, areas): skipped quietly.
+    ASSERT_EQ(r.warnings.size(), 3u);
+    EXPECT_EQ(r.warnings[0], "test.svg:2: element <switch> is not supported: skipped");
     EXPECT_NE(r.warnings[1].find("test.svg:3: element <image>"), std::string::npos);
-    EXPECT_NE(r.warnings[2].find("test.svg:4: element <defs>"), std::string::npos);
-    EXPECT_NE(r.warnings[3].find("test.svg:5: element <use>"), std::string::npos);
+    EXPECT_NE(r.warnings[2].find("test.svg:5: element <use>"), std::string::npos);
     EXPECT_EQ(top(*r.document).size(), 1u);  // the rect inside defs is not drawn
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/io/svg_reader.hpp"
 #include "host/io/svg_writer.hpp"
+#include "host/text/font_faces.hpp"
 
 namespace kestrel::host {
 namespace {
@@ -110,6 +111,8 @@ TEST(SvgWriter, CompoundPathIsOnePathWithItsFillRule) {
     EXPECT_NE(out.find("kestrel:colour-model=\"cmyk\""), std::string::npos);
 }
 
+// One tspan per run of one style; every character at its laid-out place in
+// the text's frame (the transform carries the anchor), markup escaped.
 TEST(SvgWriter, TextAsTspansPerRun) {
     Document doc(100, 100, kRGBModel);
     Art& t = doc.new_art(kTextArt, *doc.layers().front());
@@ -118,6 +121,7 @@ TEST(SvgWriter, TextAsTspansPerRun) {
     for (char32_t c : {U'A', U'<', U'B'}) {
         TextChar ch;
         ch.code = c;
+        ch.face = default_font_face();
         ch.style.font_size = 10;
         ch.style.horizontal_scale = 100;
         ch.style.vertical_scale = 100;
@@ -126,10 +130,16 @@ TEST(SvgWriter, TextAsTspansPerRun) {
     }
     t.text->chars[2].style.font_size = 20;
     const std::string out = write_svg(doc);
-    EXPECT_NE(out.find("<text font-family=\"sans-serif\"><tspan x=\"10 16\" y=\"80 80\" font-size=\"10\" fill=\"#000000\" "
-                       "stroke=\"none\">A&lt;</tspan><tspan x=\"22\" y=\"80\" font-size=\"20\""),
+    const Geom::Point b = char_origin(*t.text, 1) - t.text->anchor;
+    const Geom::Point c = char_origin(*t.text, 2) - t.text->anchor;
+    EXPECT_NE(out.find("transform=\"matrix(1 0 0 1 10 80)\""), std::string::npos) << out;
+    EXPECT_NE(out.find("<tspan x=\"0 "), std::string::npos) << out;
+    EXPECT_NE(out.find("font-family=\"Liberation Sans\" font-weight=\"400\" font-style=\"normal\" "
+                       "kestrel:face=\"Liberation Sans Regular\" font-size=\"10\" fill=\"#000000\" stroke=\"none\">A&lt;</tspan>"),
               std::string::npos)
         << out;
+    EXPECT_NE(out.find("font-size=\"20\""), std::string::npos) << out;
+    EXPECT_GT(c[Geom::X], b[Geom::X]);
 }
 
 TEST(SvgWriter, ByteStableAndRoundTrips) {

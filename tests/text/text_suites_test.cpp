@@ -71,7 +71,7 @@ TEST_F(TextTest, FaceListHasItsNamesInOrder) {
     faces->get_nth_face(0, &first);
     char name[64];
     faces->get_face_name(first, name, sizeof name);
-    EXPECT_STREQ(name, "Helvetica");
+    EXPECT_STREQ(name, "Liberation Mono Bold");
 }
 
 TEST_F(TextTest, FaceSuiteRefusesBadArguments) {

@@ -27,5 +27,7 @@ Action add_plugins_command(CLI::App& app, const CommonOptions& common);
 Action add_about_command(CLI::App& app, const CommonOptions& common);
 Action add_run_command(CLI::App& app, const CommonOptions& common);
 Action add_studio_command(CLI::App& app, const CommonOptions& common);
+Action add_fonts_command(CLI::App& app, const CommonOptions& common);
+Action add_convert_command(CLI::App& app, const CommonOptions& common);
 
 }  // namespace kestrel::tool

@@ -6,6 +6,7 @@
 
 #include "commands.hpp"
 #include "output_files.hpp"
+#include "host/text/font_faces.hpp"
 
 namespace kestrel::tool {
 
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
     app.add_option("--plugins", common.plugin_dir, "Folder of plug-in libraries")
         ->capture_default_str()
         ->check(CLI::ExistingDirectory);
+    std::filesystem::path fonts;
+    app.add_option("--fonts", fonts,
+                   "Folder of font files: the faces text is set in are these alone (default: $KESTREL_FONTS, "
+                   "else the installed fonts)")
+        ->check(CLI::ExistingDirectory);
 
     std::vector<std::pair<CLI::App*, Action>> actions;
     auto add = [&](Action action) { actions.emplace_back(app.get_subcommands({}).back(), std::move(action)); };
@@ -33,12 +39,15 @@ int main(int argc, char** argv) {
     add(add_about_command(app, common));
     add(add_run_command(app, common));
     add(add_studio_command(app, common));
+    add(add_convert_command(app, common));
+    add(add_fonts_command(app, common));
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    if (!fonts.empty()) kestrel::host::use_font_directory(fonts);
     try {
         for (auto& [sub, action] : actions) {
             if (!sub->parsed()) continue;

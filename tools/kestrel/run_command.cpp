@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "commands.hpp"
-#include "output_files.hpp"
+#include "document_output.hpp"
 #include "host/adm/dialog_manager.hpp"
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
@@ -39,6 +39,7 @@ struct RunOptions {
     std::filesystem::path input;
     std::filesystem::path output;
     std::string json_output;
+    bool text_as_paths = false;
     std::uint32_t seed = 1;
     std::filesystem::path draws;
     std::vector<std::string> sets;
@@ -311,14 +312,9 @@ int run(const CommonOptions& common, RunOptions o) {
         record = host::make_run_record(resources, *filter->parameters, block_size, filter->name,
                                        host::version_number(resources), o.seed);
     }
-    const std::string svg = host::write_svg(host.document(), {.run = record ? &*record : nullptr});
-    if (o.output_given) {
-        if (ascii_lower(o.output.extension().string()) == ".png") {
-            out.add_file(o.output.string(), [&](const std::filesystem::path& temporary) { host::write_png(svg, temporary); });
-        } else {
-            out.add_text(o.output.string(), svg);
-        }
-    }
+    const host::SvgExtras extras{.run = record ? &*record : nullptr,
+                                 .text = o.text_as_paths ? host::SvgText::as_paths : host::SvgText::as_text};
+    if (o.output_given) stage_document(out, host.document(), o.output.string(), extras, host.random().draws());
     if (o.json_given) {
         out.add_text(o.json_output, host::document_json(host.document(), host.random().draws()).dump(2) + "\n");
     }
@@ -338,8 +334,11 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
         ->required();
     sub->add_option("INPUT", o->input, "SVG document to run on; without it, the sample document the filter carries")
         ->check(CLI::ExistingFile);
-    sub->add_option("-o,--output", o->output, "Write the resulting document as SVG, or PNG when the name ends in .png");
+    sub->add_option("-o,--output", o->output,
+                    "Write the resulting document as SVG, or PNG or JSON when the name ends in .png or .json");
     sub->add_option("--json", o->json_output, "Write the resulting document as JSON (- for standard output)");
+    sub->add_flag("--text-as-paths", o->text_as_paths,
+                  "Write text as the outlines of its glyphs in the SVG output, so every viewer shows the same picture");
     sub->add_option("--seed", o->seed, "Seed of the host's random service (default 1, or the seed --params-from names)")
         ->capture_default_str();
     sub->add_option("--draws", o->draws, "File of reals in [0, 1), one per line, that the random service returns first")
