@@ -17,4 +17,8 @@ mkdir -p "$root/demo"
 "$kestrel" run scatterbox -o "$root/demo/scatterbox.svg"
 "$kestrel" run scatterbox -o "$root/demo/scatterbox.png" --default-style "fill:#c33;stroke:#000;stroke-width:1" \
   --set fill=1 --set drop_shadow=1 --set basic_pattern=1 --set number_of_shapes=30 --set rotation_max=90
+# Every character of the sample's text in its own size, colour and baseline.
+"$kestrel" run glyphstorm -o "$root/demo/glyphstorm.svg"
+"$kestrel" run glyphstorm -o "$root/demo/glyphstorm.png" --set shift_amount=12 --set fill_method=11 \
+  --set opacity_method=8
 echo "wrote the pictures of demo/: $(cd "$root/demo" && ls | tr '\n' ' ')"

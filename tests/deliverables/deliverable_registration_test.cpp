@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Deliverable{"TK57_Ziggurat", "Kestrel <Paths>", "Ziggurat...", "Ziggurat Plugin About",
                                   "Plugin Name: Ziggurat Plugin", "Version Number: Vol 20.2", "OK"},
                       Deliverable{"TK57_Scatterbox", "Kestrel <Create>", "Scatterbox...", "Scatterbox Plug-in About",
-                                  "Plugin Name: Scatterbox", "Version Number: 20.2", "&OK"}),
+                                  "Plugin Name: Scatterbox", "Version Number: 20.2", "&OK"},
+                      Deliverable{"TK57_Glyphstorm", "Kestrel <Type 10>", "Glyphstorm...", "Glyphstorm Plugin About",
+                                  "Plugin Name: Glyphstorm Plugin", "Version Number: 20.2", "OK"}),
     [](const ::testing::TestParamInfo<Deliverable>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "filters/glyphstorm/glyphstorm_parameters.h"
 #include "filters/scatterbox/scatterbox_parameters.h"
 #include "filters/wanderlust/wanderlust_parameters.h"
 #include "filters/ziggurat/ziggurat_parameters.h"
@@ -23,6 +24,7 @@ namespace {
 const KShellField kWanderlust[] = KSHELL_FIELD_TABLE(WANDERLUST_FIELDS);
 const KShellField kZiggurat[] = KSHELL_FIELD_TABLE(ZIGGURAT_FIELDS);
 const KShellField kScatterbox[] = KSHELL_FIELD_TABLE(SCATTERBOX_FIELDS);
+const KShellField kGlyphstorm[] = KSHELL_FIELD_TABLE(GLYPHSTORM_FIELDS);
 
 struct ListCase {
     const char* name;
@@ -63,7 +65,8 @@ TEST_P(FieldListTest, ResourceIsTheListAndTheDialogAgreesWithIt) {
 INSTANTIATE_TEST_SUITE_P(Deliverables, FieldListTest,
                          ::testing::Values(ListCase{"TK57_Wanderlust", kWanderlust},
                                            ListCase{"TK57_Ziggurat", kZiggurat},
-                                           ListCase{"TK57_Scatterbox", kScatterbox}),
+                                           ListCase{"TK57_Scatterbox", kScatterbox},
+                                           ListCase{"TK57_Glyphstorm", kGlyphstorm}),
                          [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 // A block of six fields: 0 int, 1 real, 2 bool, 3 int (page), 4..7 bounds
