@@ -221,15 +221,6 @@ void reset_all(GlyphstormParameters* p) {
     p->preview_flag = 0;
 }
 
-// A strict threshold test on a fresh draw: r x 100 > percent.
-bool draw_above(KReal percent) { return shell_draw() * 100.0f > percent; }
-
-// trunc(r x scale) from a fresh draw, at most top.
-int32_t code_from_draw(KReal scale, int32_t top) {
-    const int32_t code = static_cast<int32_t>(std::trunc(shell_draw() * scale));
-    return code > top ? top : code;
-}
-
 // Two draws a, then b: a x scale - b x scale.
 KReal spread_from_draws(KReal scale) {
     const KReal a = shell_draw() * scale;
@@ -238,7 +229,7 @@ KReal spread_from_draws(KReal scale) {
 
 // A new colour method and the four amounts of one colour (fill or stroke).
 void tumble_colour(int32_t* method, KReal* a1, KReal* a2, KReal* a3, KReal* a4) {
-    *method = code_from_draw(16.0f, 15);
+    *method = shell_draw_code(16.0f, 15);
     for (KReal* a : {a1, a2, a3, a4}) *a = spread_from_draws(100.0f);
 }
 
@@ -287,37 +278,37 @@ void glyphstorm_tumble(void* block) {
     p->font_count = count_faces();
 
     p->size_amount = shell_draw() * 50.0f;
-    if (draw_above(80.0f)) p->size_amount = shell_draw() * -20.0f;
-    if (draw_above(50.0f)) p->shift_amount = spread_from_draws(60.0f);
-    if (draw_above(50.0f)) p->tracking_amount = spread_from_draws(135.0f);
-    if (draw_above(70.0f)) {
+    if (shell_draw_above(80.0f)) p->size_amount = shell_draw() * -20.0f;
+    if (shell_draw_above(50.0f)) p->shift_amount = spread_from_draws(60.0f);
+    if (shell_draw_above(50.0f)) p->tracking_amount = spread_from_draws(135.0f);
+    if (shell_draw_above(70.0f)) {
         p->horizontal_scaling_amount = 0.0f;
-        p->horizontal_scaling_method = code_from_draw(10.0f, 9);
+        p->horizontal_scaling_method = shell_draw_code(10.0f, 9);
     }
-    if (draw_above(70.0f)) {
+    if (shell_draw_above(70.0f)) {
         p->vertical_scaling_amount = 0.0f;
-        p->vertical_scaling_method = code_from_draw(10.0f, 9);
+        p->vertical_scaling_method = shell_draw_code(10.0f, 9);
     }
-    if (draw_above(70.0f)) p->size_method = code_from_draw(11.0f, 10);
-    if (draw_above(70.0f)) p->shift_method = code_from_draw(11.0f, 10);
-    if (draw_above(70.0f)) p->tracking_method = code_from_draw(11.0f, 10);
-    if (draw_above(70.0f)) p->reverse_order = 1;
-    if (draw_above(90.0f)) p->random_font = 1;
+    if (shell_draw_above(70.0f)) p->size_method = shell_draw_code(11.0f, 10);
+    if (shell_draw_above(70.0f)) p->shift_method = shell_draw_code(11.0f, 10);
+    if (shell_draw_above(70.0f)) p->tracking_method = shell_draw_code(11.0f, 10);
+    if (shell_draw_above(70.0f)) p->reverse_order = 1;
+    if (shell_draw_above(90.0f)) p->random_font = 1;
     // 0 to 14: the dialog's pulse item holds 1 to 100 and gives 0 back as 1.
-    if (draw_above(70.0f)) p->pulse = static_cast<int32_t>(std::trunc(shell_draw() * 15.0f));
-    if (draw_above(70.0f)) {
+    if (shell_draw_above(70.0f)) p->pulse = static_cast<int32_t>(std::trunc(shell_draw() * 15.0f));
+    if (shell_draw_above(70.0f)) {
         tumble_colour(&p->fill_method, &p->fill_amount_1, &p->fill_amount_2, &p->fill_amount_3, &p->fill_amount_4);
     }
-    if (draw_above(85.0f)) {
+    if (shell_draw_above(85.0f)) {
         tumble_colour(&p->stroke_method, &p->stroke_amount_1, &p->stroke_amount_2, &p->stroke_amount_3,
                       &p->stroke_amount_4);
     }
-    if (draw_above(80.0f)) {
-        p->width_method = code_from_draw(15.0f, 14);
+    if (shell_draw_above(80.0f)) {
+        p->width_method = shell_draw_code(15.0f, 14);
         p->width_amount = spread_from_draws(10.0f);
     }
-    if (draw_above(80.0f)) {
-        p->opacity_method = code_from_draw(15.0f, 14);
+    if (shell_draw_above(80.0f)) {
+        p->opacity_method = shell_draw_code(15.0f, 14);
         p->opacity_amount = spread_from_draws(10.0f);
     }
 }

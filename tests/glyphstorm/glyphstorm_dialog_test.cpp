@@ -11,21 +11,7 @@
 namespace kestrel::test {
 namespace {
 
-class GlyphstormDialogTest : public GlyphstormTest {
-protected:
-    // Open with state recording; the states of this opening: after the init
-    // and after each event.
-    nlohmann::json states_of(const std::string& script) {
-        host.dialogs().set_state_recording(true);
-        const std::size_t before = host.dialogs().recorded_states().size();
-        open(script);
-        nlohmann::json out = nlohmann::json::array();
-        const auto& all = host.dialogs().recorded_states();
-        for (std::size_t i = before; i < all.size(); ++i) out.push_back(all[i]);
-        return out;
-    }
-    static bool visible(const nlohmann::json& state, int id) { return item_state(state, id)["visible"].get<bool>(); }
-};
+using GlyphstormDialogTest = GlyphstormTest;
 
 TEST_F(GlyphstormDialogTest, OpensOnTheRandomPageAndPreviewsAtOnce) {
     host::Art& text = selected_text(2);
