@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/io/svg_writer.hpp"
 #include "tests/glyphstorm/glyphstorm_test_support.hpp"
 
 namespace kestrel::test {
@@ -319,6 +320,19 @@ INSTANTIATE_TEST_SUITE_P(Selections, GlyphstormSkipTest,
                                                         static_cast<GlyphstormSkipTest&>(t).text(0, true);
                                                     }}),
                          [](const ::testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
+
+// Size 0 (size method 0, add to current size off) is written as it is, and
+// the document with such text is still laid out and written.
+TEST_F(GlyphstormTest, SizeZeroTextIsLaidOutAndWritten) {
+    quiet_block();
+    block().add_to_current_size = 0;
+    host::Art& text = selected_text(3);
+    go_with_draws({});
+    EXPECT_EQ(sizes(text), Values(3, 0.0));
+    EXPECT_NO_THROW(host.document().geometric_bounds(text));
+    const std::string svg = host::write_svg(host.document());
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+}
 
 // The count search stops at 10,000 positionings: the first 10,000
 // characters are changed and the rest keep their size.
