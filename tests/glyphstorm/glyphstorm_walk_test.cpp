@@ -80,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"RandomBelow", 3, [](auto& p) { shift_code(p, 1); }, {0.5f, 0.25f, 0.75f}, shift_of, {5, 2.5, 7.5}, 3},
         WalkCase{"AsSet", 3, [](auto& p) { shift_code(p, 2); }, {}, shift_of, {10, 10, 10}, 0},
         WalkCase{"ApplyPosition", 3, [](auto& p) { shift_code(p, 3); }, {}, shift_of, {0, 10, 20}, 0},
+        // The default order visits 2L, L, 0: position p names the same
+        // character in both orders.
+        WalkCase{"ApplyPositionDefaultOrder", 3,
+                 [](auto& p) {
+                     shift_code(p, 3);
+                     p.reverse_order = 0;
+                 },
+                 {}, shift_of, {0, 10, 20}, 0},
         WalkCase{"ApplyPositionRandomised", 3, [](auto& p) { shift_code(p, 4); }, {0.5f, 0.5f, 0.5f}, shift_of,
                  {0, 5, 10}, 3},
         // Exactly one half is not above it.
