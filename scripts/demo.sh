@@ -20,4 +20,8 @@ mkdir -p "$root/demo"
 "$kestrel" run tapestry -o "$root/demo/tapestry.svg"
 "$kestrel" run tapestry -o "$root/demo/tapestry.png" --set layout=23 --set copies=300 --set fill=1 \
   --set scale_edge=30 --set rotation=360 --set drop_shadow=1
+# Every character of the sample's text in its own size, colour and baseline.
+"$kestrel" run glyphstorm -o "$root/demo/glyphstorm.svg"
+"$kestrel" run glyphstorm -o "$root/demo/glyphstorm.png" --set shift_amount=12 --set fill_method=11 \
+  --set opacity_method=8
 echo "wrote the pictures of demo/: $(cd "$root/demo" && ls | tr '\n' ' ')"

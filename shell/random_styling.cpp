@@ -14,6 +14,13 @@ KReal shell_draw(void) {
     return r;
 }
 
+KBool shell_draw_above(KReal percent) { return shell_draw() * 100.0f > percent ? 1 : 0; }
+
+int32_t shell_draw_code(KReal scale, int32_t top) {
+    const int32_t code = static_cast<int32_t>(std::trunc(shell_draw() * scale));
+    return code > top ? top : code;
+}
+
 void shell_pick_swatch(int32_t swatch_count, KColour* colour, KBool* paint) {
     const KReal r = shell_draw();
     int32_t n = static_cast<int32_t>(std::trunc(r * static_cast<KReal>(swatch_count))) + 1;

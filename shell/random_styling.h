@@ -13,6 +13,11 @@ extern "C" {
 /* One call of the host's random service: a real r with 0 <= r < 1 (0 when the
  * suite is missing). */
 KSHELL_HIDDEN KReal shell_draw(void);
+/* One draw as a strict threshold test: r x 100 > percent (exactly percent
+ * fails). */
+KSHELL_HIDDEN KBool shell_draw_above(KReal percent);
+/* One draw as a method code: trunc(r x scale), at most top. */
+KSHELL_HIDDEN int32_t shell_draw_code(KReal scale, int32_t top);
 /* A swatch pick with one draw: position int(r x swatch_count) + 1, capped at
  * the count, with 0 and 1 turned into 2. The swatch's colour replaces colour
  * and turns paint on; a position the host has no swatch or colour for leaves

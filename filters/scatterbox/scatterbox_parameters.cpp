@@ -141,9 +141,6 @@ void only_kind(ScatterboxParameters* p, KBool* kind) {
 }
 
 
-// A strict threshold test on a fresh draw: r x 100 > percent.
-bool draw_above(KReal percent) { return shell_draw() * 100.0f > percent; }
-
 // 1 + int(r x scale): a count from one draw.
 int32_t count_from_draw(KReal scale) { return 1 + static_cast<int32_t>(std::trunc(shell_draw() * scale)); }
 
@@ -237,17 +234,14 @@ void scatterbox_tumble(void* block) {
     const KRealPoint centre = {p->centre_x, p->centre_y};  // the view centre, asked again by the reset
 
     p->number_of_shapes = static_cast<int32_t>(std::trunc(shell_draw() * 150.0f));
-    if (draw_above(76.0f)) {
-        const int32_t region = static_cast<int32_t>(std::trunc(shell_draw() * 10.0f));
-        p->region = region > 9 ? 9 : region;
-    }
+    if (shell_draw_above(76.0f)) p->region = shell_draw_code(10.0f, 9);
     KBool* kinds[] = {&p->rectangles, &p->polygons, &p->stars, &p->spirals, &p->circles};
     for (KBool* kind : kinds) {
-        if (draw_above(80.0f)) *kind = 0;
+        if (shell_draw_above(80.0f)) *kind = 0;
     }
     draw_range(p->rectangle_vertical_min, p->rectangle_vertical_max, 300.0f);
     draw_range(p->rectangle_horizontal_min, p->rectangle_horizontal_max, 300.0f);
-    if (draw_above(80.0f)) draw_range(p->rounded_min, p->rounded_max, 20.0f);
+    if (shell_draw_above(80.0f)) draw_range(p->rounded_min, p->rounded_max, 20.0f);
     p->polygon_points_min = count_from_draw(14.0f);
     p->polygon_points_max = count_from_draw(17.0f);
     draw_range(p->polygon_radius_min, p->polygon_radius_max, 300.0f);
@@ -262,16 +256,16 @@ void scatterbox_tumble(void* block) {
     p->decay_max = grow - 30.0f * shell_draw();
     p->spiral_turns_min = count_from_draw(14.0f);
     p->spiral_turns_max = count_from_draw(30.0f);
-    p->clockwise = draw_above(50.0f) ? 1 : 0;
-    p->inscribed = draw_above(50.0f) ? 1 : 0;
+    p->clockwise = shell_draw_above(50.0f) ? 1 : 0;
+    p->inscribed = shell_draw_above(50.0f) ? 1 : 0;
     draw_range(p->circle_vertical_min, p->circle_vertical_max, 300.0f);
     draw_range(p->circle_horizontal_min, p->circle_horizontal_max, 300.0f);
-    if (draw_above(80.0f)) {
+    if (shell_draw_above(80.0f)) {
         p->rotation_max = shell_draw() * 360.0f;
         p->rotation_min = shell_draw() * 360.0f;
     }
-    if (draw_above(50.0f)) p->rotate_about_path_centre = 1;
-    if (draw_above(70.0f)) p->rotate_about_defined_centre = 1;
+    if (shell_draw_above(50.0f)) p->rotate_about_path_centre = 1;
+    if (shell_draw_above(70.0f)) p->rotate_about_defined_centre = 1;
     const KReal x = centre.h + 200.0f * shell_draw();
     p->centre_x = x - 200.0f * shell_draw();
     const KReal y = centre.v + 200.0f * shell_draw();

@@ -183,9 +183,21 @@ KResult get_path_style(KTextStreamHandle stream, KPathStyle* out_style) {
     });
 }
 
+// The components of a grey, process or RGB colour; other kinds keep
+// whatever the host put in their body.
+void require_finite_components(const KColour& colour) {
+    const int count = colour.kind == kProcessColour ? 4 : colour.kind == kRGBColour ? 3 : colour.kind == kGreyColour ? 1 : 0;
+    for (int i = 0; i < count; ++i) require_finite(colour.body[i], "colour component");
+}
+
+// The paint's numbers are drawn and written to files, so they must be
+// numbers; the record is refused whole otherwise.
 KResult set_path_style(KTextStreamHandle stream, const KPathStyle* style) {
     return KESTREL_HOST_CALL("AI Text Stream Suite/set_path_style", [&](Host& host) {
         require(style, "style");
+        require_finite(style->stroke_width, "stroke width");
+        require_finite_components(style->fill);
+        require_finite_components(style->stroke);
         char_to_change(host, stream_arg(host, stream)).paint = *style;
         return kNoErr;
     });

@@ -3,6 +3,8 @@
 // About box.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,11 @@ struct Deliverable {
     const char* name_line;
     const char* version_line;
     const char* ok_text;
+    std::array<std::int32_t, 6> enable_words;  // the automatic enabling's condition words
 };
+
+// The condition words of every filter but the text one.
+constexpr std::array<std::int32_t, 6> kPathWords = {0, 0, 0, 0, 1, 0};
 
 class DeliverableTest : public ::testing::TestWithParam<Deliverable> {};
 
@@ -37,8 +43,7 @@ TEST_P(DeliverableTest, RegistersItsFilterAndShowsItsAboutBox) {
     EXPECT_EQ(filter->title, d.title);
     EXPECT_TRUE(filter->auto_enabled);
     EXPECT_EQ(filter->enable_action, 1);
-    const std::int32_t words[6] = {0, 0, 0, 0, 1, 0};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(filter->enable_words[i], words[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(filter->enable_words[i], d.enable_words[i]) << i;
 
     EXPECT_EQ(host.plugins().about(*plugin), kNoErr);
     const auto& about = host.dialogs().shown().back();
@@ -61,13 +66,16 @@ TEST_P(DeliverableTest, RegistersItsFilterAndShowsItsAboutBox) {
 INSTANTIATE_TEST_SUITE_P(
     Finished, DeliverableTest,
     ::testing::Values(Deliverable{"TK57_Wanderlust", "Kestrel <Paths>", "Wanderlust...", "Wanderlust  Plug-in About",
-                                  "Plugin Name: Wanderlust", "Version Number: Vol 20.2", "&OK"},
+                                  "Plugin Name: Wanderlust", "Version Number: Vol 20.2", "&OK", kPathWords},
                       Deliverable{"TK57_Ziggurat", "Kestrel <Paths>", "Ziggurat...", "Ziggurat Plugin About",
-                                  "Plugin Name: Ziggurat Plugin", "Version Number: Vol 20.2", "OK"},
+                                  "Plugin Name: Ziggurat Plugin", "Version Number: Vol 20.2", "OK", kPathWords},
                       Deliverable{"TK57_Scatterbox", "Kestrel <Create>", "Scatterbox...", "Scatterbox Plug-in About",
-                                  "Plugin Name: Scatterbox", "Version Number: 20.2", "&OK"},
+                                  "Plugin Name: Scatterbox", "Version Number: 20.2", "&OK", kPathWords},
                       Deliverable{"TK57_Tapestry", "Kestrel <Paths>", "Tapestry...", "Tapestry Plugin About",
-                                  "Plugin Name: Tapestry Plugin", "Version Number: Vol 20.2", "OK"}),
+                                  "Plugin Name: Tapestry Plugin", "Version Number: Vol 20.2", "OK", kPathWords},
+                      Deliverable{"TK57_Glyphstorm", "Kestrel <Type 10>", "Glyphstorm...", "Glyphstorm Plugin About",
+                                  "Plugin Name: Glyphstorm Plugin", "Version Number: 20.2", "OK",
+                                  {0, 0, 16, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<Deliverable>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "filters/glyphstorm/glyphstorm_parameters.h"
 #include "filters/scatterbox/scatterbox_parameters.h"
 #include "filters/tapestry/tapestry_parameters.h"
 #include "filters/wanderlust/wanderlust_parameters.h"
@@ -25,6 +26,7 @@ const KShellField kWanderlust[] = KSHELL_FIELD_TABLE(WANDERLUST_FIELDS);
 const KShellField kZiggurat[] = KSHELL_FIELD_TABLE(ZIGGURAT_FIELDS);
 const KShellField kScatterbox[] = KSHELL_FIELD_TABLE(SCATTERBOX_FIELDS);
 const KShellField kTapestry[] = KSHELL_FIELD_TABLE(TAPESTRY_FIELDS);
+const KShellField kGlyphstorm[] = KSHELL_FIELD_TABLE(GLYPHSTORM_FIELDS);
 
 struct ListCase {
     const char* name;
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Deliverables, FieldListTest,
                          ::testing::Values(ListCase{"TK57_Wanderlust", kWanderlust},
                                            ListCase{"TK57_Ziggurat", kZiggurat},
                                            ListCase{"TK57_Scatterbox", kScatterbox},
-                                           ListCase{"TK57_Tapestry", kTapestry}),
+                                           ListCase{"TK57_Tapestry", kTapestry},
+                                           ListCase{"TK57_Glyphstorm", kGlyphstorm}),
                          [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 // A block of six fields: 0 int, 1 real, 2 bool, 3 int (page), 4..7 bounds

@@ -11,30 +11,7 @@
 namespace kestrel::test {
 namespace {
 
-class ScatterboxDialogTest : public ScatterboxTest {
-protected:
-    // The recorded state of item id (the first with that id).
-    static nlohmann::json item_state(const nlohmann::json& state, int id) {
-        for (const auto& item : state["items"]) {
-            if (item["id"] == id) return item;
-        }
-        ADD_FAILURE() << "no item " << id;
-        return {};
-    }
-    static bool visible(const nlohmann::json& state, int id) { return item_state(state, id)["visible"].get<bool>(); }
-
-    // Open with state recording; the states of this opening: after the init
-    // and after each event.
-    nlohmann::json states_of(const std::string& script) {
-        host.dialogs().set_state_recording(true);
-        const std::size_t before = host.dialogs().recorded_states().size();
-        open(script);
-        nlohmann::json out = nlohmann::json::array();
-        const auto& all = host.dialogs().recorded_states();
-        for (std::size_t i = before; i < all.size(); ++i) out.push_back(all[i]);
-        return out;
-    }
-};
+using ScatterboxDialogTest = ScatterboxTest;
 
 TEST_F(ScatterboxDialogTest, OpensOnTheShapesPageWithTheDefaultsAndPreviewsAtOnce) {
     const std::size_t art = host.document().art_count();

@@ -116,6 +116,18 @@ protected:
 
     std::int64_t calls(const char* op) { return host.faults().calls(op); }
 
+    // Open with state recording; the states of this opening: after the init
+    // and after each event.
+    nlohmann::json states_of(const std::string& script) {
+        host.dialogs().set_state_recording(true);
+        const std::size_t before = host.dialogs().recorded_states().size();
+        open(script);
+        nlohmann::json out = nlohmann::json::array();
+        const auto& all = host.dialogs().recorded_states();
+        for (std::size_t i = before; i < all.size(); ++i) out.push_back(all[i]);
+        return out;
+    }
+
     // The state of item id in a recorded dialog state.
     static nlohmann::json item_state(const nlohmann::json& state, int id) {
         for (const auto& item : state["items"]) {
@@ -124,6 +136,7 @@ protected:
         ADD_FAILURE() << "no item " << id;
         return {};
     }
+    static bool visible(const nlohmann::json& state, int id) { return item_state(state, id)["visible"].get<bool>(); }
 
     host::Host host;
     host::Plugin* plugin = nullptr;
