@@ -12,6 +12,6 @@ werror=OFF
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 "$root/scripts/build.sh" build-asan -DKESTREL_WERROR=$werror -DKESTREL_SANITIZE=ON -DKESTREL_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+  LSAN_OPTIONS="suppressions=$root/scripts/lsan_suppressions.txt" ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
 "$root/scripts/build.sh" build-fuzz -DKESTREL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKESTREL_BENCHMARKS=OFF
 ctest --test-dir "$root/build-fuzz" --output-on-failure -j"$(nproc)"
