@@ -364,6 +364,10 @@ KPathStyle default_style_from(std::string_view declarations, KPathStyle style) {
 
 // Deeper nesting than this is refused: the reader walks the tree recursively.
 constexpr int kMaxDepth = 200;
+// Documents with more elements or bytes than this are refused before they
+// can take the host's memory (about 180 bytes of document per input byte).
+constexpr std::size_t kMaxElements = 1'000'000;
+constexpr std::size_t kMaxBytes = std::size_t{128} << 20;
 
 class Reader {
 public:
@@ -374,6 +378,9 @@ public:
     }
 
     SvgReadResult run() {
+        if (text_.size() > kMaxBytes) {
+            throw SvgError(name_, 0, "the document is larger than " + std::to_string(kMaxBytes >> 20) + " MiB");
+        }
         pugi::xml_document xml;
         const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
         if (!parsed) throw SvgError(name_, line_at(static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0))),
@@ -567,6 +574,7 @@ private:
         if (node.type() != pugi::node_element) return;
         current_ = node;
         if (depth > kMaxDepth) throw BadValue{"elements nested more than " + std::to_string(kMaxDepth) + " deep"};
+        if (++elements_ > kMaxElements) throw BadValue{"more than " + std::to_string(kMaxElements) + " elements"};
         const std::string_view name = node.name();
         if (std::find(kSilentElements.begin(), kSilentElements.end(), name) != kSilentElements.end()) return;
         if (node.attribute((prefix_ + "glyph").c_str())) return;  // a drawn copy of a character our writer scaled
@@ -1016,6 +1024,7 @@ private:
     SvgReadResult result_;
     Document* doc_ = nullptr;
     pugi::xml_node current_;                // the element being read, for error lines
+    std::size_t elements_ = 0;              // elements read so far, held to kMaxElements
     std::string prefix_ = "kestrel:";       // qualified-name prefix of Kestrel's attributes
     bool warned_fill_opacity_ = false;
     bool in_text_ = false;                     // reading the characters of a text
@@ -1040,6 +1049,10 @@ SvgReadResult read_svg_string(std::string_view text, std::string_view name) {
 SvgReadResult read_svg_file(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SvgError(file.string(), 0, "cannot open the file");
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxBytes) {
+        throw SvgError(file.string(), 0, "the document is larger than " + std::to_string(kMaxBytes >> 20) + " MiB");
+    }
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) throw SvgError(file.string(), 0, "cannot read the file");

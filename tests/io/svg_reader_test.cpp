@@ -405,6 +405,13 @@ std::string nested(int depth) {
     return out;
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    out.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 TEST(SvgReaderErrors, MalformedInputNamesFileAndLine) {
     struct Case {
         const char* label;
@@ -439,6 +446,8 @@ TEST(SvgReaderErrors, MalformedInputNamesFileAndLine) {
         {"page in inches past the 32-bit reals", "<svg xmlns=\"http://www.w3.org/2000/svg\"\n width=\"1e37in\"/>", 1,
          "32-bit real range"},
         {"nested too deeply", svg(nested(300)), 1, "nested more than"},
+        // Past a million elements (here cheap ones the reader skips) the document is refused.
+        {"too many elements", svg("\n" + repeated("<desc/>", 1'000'001)), 2, "more than 1000000 elements"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -451,6 +460,16 @@ TEST(SvgReaderErrors, MalformedInputNamesFileAndLine) {
             EXPECT_EQ(std::string(e.what()).rfind("fixture.svg:" + std::to_string(c.line) + ": ", 0), 0u) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(SvgReaderLimits, ADocumentOverItsSizeIsRefusedBeforeItIsParsed) {
+    const std::string big = svg(std::string(std::size_t{128} << 20, ' '));
+    try {
+        read_svg_string(big, "big.svg");
+        ADD_FAILURE() << "no error";
+    } catch (const SvgError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than 128 MiB"), std::string::npos) << e.what();
     }
 }
 
