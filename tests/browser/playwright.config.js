@@ -4,7 +4,7 @@ const { defineConfig } = require("@playwright/test");
 
 module.exports = defineConfig({
   testDir: __dirname,
-  testMatch: "*.spec.js",
+  testMatch: "*.test.js",
   timeout: 90_000,
   expect: { timeout: 15_000 },
   workers: 1,
