@@ -1,5 +1,6 @@
 # kestrel_add_plugin(<target> SOURCES <files...> RESOURCES <json files...>
-#                    [FIELDS <header> <list macro>] [SAMPLE <file>] [OUTPUT_DIR dir])
+#                    [FIELDS <header> <list macro> [<dialog header> <dialog>]]
+#                    [SAMPLE <file>] [OUTPUT_DIR dir])
 #
 # Builds one deliverable: a shared library whose only exported symbol is
 # PluginMain (linker version script, -z defs), linked with the plug-in shell,
@@ -7,7 +8,9 @@
 # (the shell's common resources first). FIELDS names the header holding the
 # parameter block's field list (shell/field_list.h) and its list macro; the
 # "parameter_fields" resource is written from it at build time and embedded
-# last. SAMPLE is the document `kestrel run` uses when given none: a JSON
+# last; with the header declaring the filter's KShellDialog and its name, the
+# resource also carries the range the dialog holds each field to (the tool
+# that writes it is then linked with the filter's code). SAMPLE is the document `kestrel run` uses when given none: a JSON
 # resource holding "sample_document", or an SVG file, which is embedded as
 # {"sample_document": {"svg": "<the file>"}}. The library goes to OUTPUT_DIR (default ${KESTREL_PLUGIN_DIR}) as
 # lib<target>.so. Plug-ins see only sdk/ and shell/ (and their own folder):
@@ -38,16 +41,26 @@ ${incbins}    .section .note.GNU-stack,\"\",@progbits
   target_sources(${target} PRIVATE "${asm}")
 endfunction()
 
-# kestrel_field_list_resource(<target> <header> <list macro> <out var>):
-# builds the tool that prints the field list of <header> as a
-# "parameter_fields" resource, runs it, and sets <out var> to the file.
-function(kestrel_field_list_resource target header list_macro out_var)
+# kestrel_field_list_resource(<target> <header> <list macro> [<dialog header>
+# <dialog>] <out var>): builds the tool that prints the field list of
+# <header> (with the dialog's ranges, when given) as a "parameter_fields"
+# resource, runs it, and sets <out var> to the file.
+function(kestrel_field_list_resource target header list_macro)
+  list(POP_BACK ARGN out_var)
   get_filename_component(abs_header "${header}" ABSOLUTE)
   set(tool ${target}_field_list)
   add_executable(${tool} "${PROJECT_SOURCE_DIR}/shell/field_list_json.cpp")
   target_include_directories(${tool} PRIVATE "${KESTREL_PLUGIN_INCLUDE}" "${PROJECT_SOURCE_DIR}/sdk")
   target_compile_definitions(${tool} PRIVATE "KSHELL_FIELDS_HEADER=\"${abs_header}\""
                              KSHELL_FIELDS_LIST=${list_macro})
+  if(ARGN)
+    list(GET ARGN 0 dialog_header)
+    list(GET ARGN 1 dialog)
+    get_filename_component(abs_dialog_header "${dialog_header}" ABSOLUTE)
+    target_compile_definitions(${tool} PRIVATE "KSHELL_DIALOG_HEADER=\"${abs_dialog_header}\""
+                               KSHELL_DIALOG=${dialog})
+    target_link_libraries(${tool} PRIVATE ${target}_code kestrel_shell)
+  endif()
   set(json "${CMAKE_CURRENT_BINARY_DIR}/${target}_fields.json")
   add_custom_command(OUTPUT "${json}" COMMAND ${tool} > "${json}" DEPENDS ${tool}
                      COMMENT "Writing the parameter fields of ${target}")
@@ -79,7 +92,13 @@ function(kestrel_add_plugin target)
     # Deliverables in the plug-ins folder, for tests that cover every one.
     set_property(GLOBAL APPEND PROPERTY KESTREL_DELIVERABLES ${target})
   endif()
-  add_library(${target} SHARED ${ARG_SOURCES})
+  # The filter's code once, for the library and for the field list tool.
+  add_library(${target}_code OBJECT ${ARG_SOURCES})
+  target_link_libraries(${target}_code PRIVATE kestrel_shell)
+  target_compile_options(${target}_code PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
+  set_target_properties(${target}_code PROPERTIES POSITION_INDEPENDENT_CODE ON
+    C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  add_library(${target} SHARED $<TARGET_OBJECTS:${target}_code>)
   set(resources ${KESTREL_SHELL_RESOURCES} ${ARG_RESOURCES})
   if(ARG_SAMPLE MATCHES "\\.svg$")
     kestrel_svg_sample_resource(${target} "${ARG_SAMPLE}" sample_json)
@@ -88,9 +107,7 @@ function(kestrel_add_plugin target)
     list(APPEND resources "${ARG_SAMPLE}")
   endif()
   if(ARG_FIELDS)
-    list(GET ARG_FIELDS 0 header)
-    list(GET ARG_FIELDS 1 list_macro)
-    kestrel_field_list_resource(${target} "${header}" ${list_macro} fields_json)
+    kestrel_field_list_resource(${target} ${ARG_FIELDS} fields_json)
     list(APPEND resources "${fields_json}")
   endif()
   kestrel_embed_resources(${target} ${resources})

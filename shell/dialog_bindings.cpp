@@ -2,6 +2,7 @@
 // field of the type its value has (spin edits to int or real fields, check
 // boxes to bool fields, popups to int fields), so that a table and its block
 // can never disagree unnoticed: the shell refuses a block whose dialog does.
+// Also lists the range each binding holds its field to.
 #include "shell/dialog_kit.h"
 #include "shell/field_list.h"
 
@@ -61,4 +62,20 @@ int32_t shell_dialog_first_unbound(const KShellDialog* dialog, const KShellField
         if (!item_agrees(dialog->items[i], fields, field_count)) return i;
     }
     return -1;
+}
+
+void shell_dialog_field_ranges(const KShellDialog* dialog, KShellRangeSink sink, void* context) {
+    for (int32_t i = 0; i < dialog->item_count; ++i) {
+        const KShellItem& item = dialog->items[i];
+        if (item.type == kKitViewZoomSpinEdit) {
+            sink(context, {dialog->view_zoom_field, KSHELL_VIEW_ZOOM_MIN, KSHELL_VIEW_ZOOM_MAX});
+        } else if ((item.type == kKitIntSpinEdit || item.type == kKitRealSpinEdit) && shell_item_has_field(&item)) {
+            sink(context, {item.field, item.min, item.max});
+        }
+    }
+    for (int32_t i = 0; i < dialog->popup_count; ++i) {
+        const KShellPopup& popup = dialog->popups[i];
+        if (popup.entry_count > 0) sink(context, {popup.field, 0, static_cast<KReal>(popup.entry_count - 1)});
+    }
+    if (dialog->hook_ranges != nullptr) dialog->hook_ranges(sink, context);
 }

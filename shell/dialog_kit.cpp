@@ -96,8 +96,8 @@ KADMItem create_item(KADMDialog dialog, const KShellItem& desc, void* block) {
             break;
         case kKitViewZoomSpinEdit:
             gADMItemSuite->set_units(item, 0);
-            gADMItemSuite->set_min_float_value(item, 1.0f);
-            gADMItemSuite->set_max_float_value(item, 500.0f);
+            gADMItemSuite->set_min_float_value(item, KSHELL_VIEW_ZOOM_MIN);
+            gADMItemSuite->set_max_float_value(item, KSHELL_VIEW_ZOOM_MAX);
             gADMItemSuite->set_precision(item, 2);
             gADMItemSuite->set_float_value(item, shell_real_at(block, d->view_zoom_field));
             set_notify(item, desc);

@@ -106,6 +106,19 @@ typedef struct KShellPage {
     int32_t refresh_item;  /* first value item of the page: notified after a notifier changed values */
 } KShellPage;
 
+/* The values the dialog lets one field take, from min to max; the field
+ * holds an integer or a 32-bit real as its type says. */
+typedef struct KShellFieldRange {
+    int32_t field;
+    KReal min;
+    KReal max;
+} KShellFieldRange;
+typedef void (*KShellRangeSink)(void* context, KShellFieldRange range);
+
+/* The view-zoom spin edit's range, percent. */
+#define KSHELL_VIEW_ZOOM_MIN 1.0f
+#define KSHELL_VIEW_ZOOM_MAX 500.0f
+
 /* A popup the init proc fills: entries 0, 1, ... with entry id = index, and
  * the field whose value is the index of the entry chosen at opening. The
  * presets popup may be one of them (its field is the preset field). */
@@ -148,6 +161,9 @@ typedef struct KShellDialog {
     void (*after_read)(KADMDialog dialog, void* block);                 /* apply: after the items are read */
     void (*after_write)(KADMDialog dialog, const void* block);          /* presets, Tumble: after the items are written */
     void (*after_show_page)(KADMDialog dialog, void* block, int32_t page); /* page notifier: after the page is shown */
+    /* The ranges of the fields those hooks bind, given to sink one by one;
+     * may be null (see shell_dialog_field_ranges). */
+    void (*hook_ranges)(KShellRangeSink sink, void* context);
 } KShellDialog;
 
 /* The init proc: give it as KShellDeliverable.init_proc. */
@@ -201,6 +217,13 @@ KSHELL_HIDDEN void shell_dialog_show_page(KADMDialog dialog, void* block, int32_
  * one of the dialog's role fields is), -1 when every binding agrees. */
 KSHELL_HIDDEN int32_t shell_dialog_first_unbound(const KShellDialog* dialog, const struct KShellField* fields,
                                                  int32_t field_count);
+
+/* Every range the dialog puts on a field, given to sink: each spin edit's
+ * with its field, the view zoom's, each filled popup's (0 to its last entry)
+ * and those of hook_ranges. A field shown by several items is given once
+ * per item. The host's resources carry them, so that values typed in from
+ * outside can be held to what the dialog allows. */
+KSHELL_HIDDEN void shell_dialog_field_ranges(const KShellDialog* dialog, KShellRangeSink sink, void* context);
 
 /* The value a drag button's formula gives for an artwork point. */
 KSHELL_HIDDEN KReal shell_drag_value(const KShellItem* button, KReal x, KReal y);

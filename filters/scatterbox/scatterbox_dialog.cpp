@@ -205,6 +205,16 @@ const KindPage kKindPages[kScatterboxShapeCount] = {
       {"Horizontal Size", scatterbox_field::circle_horizontal_min, false, 1, 3000}}},
 };
 
+// The rows' limits, on both fields of each row.
+void row_ranges(KShellRangeSink sink, void* context) {
+    for (const KindPage& kind : kKindPages) {
+        for (int32_t r = 0; r < kind.row_count; ++r) {
+            const Row& row = kind.rows[r];
+            for (int32_t side = 0; side < 2; ++side) sink(context, {row.min_field + side, row.low, row.high});
+        }
+    }
+}
+
 ScatterboxParameters* parameters(void* block) { return static_cast<ScatterboxParameters*>(block); }
 // A shape page code, or the rectangles for one the block should not hold.
 int32_t valid_shape_page(int32_t code) {
@@ -377,4 +387,5 @@ const KShellDialog kScatterboxDialog = {
     .after_read = read_shape_page_items,
     .after_write = after_write,
     .after_show_page = after_show_page,
+    .hook_ranges = row_ranges,
 };

@@ -64,6 +64,8 @@ void DialogManager::set_state_recording(bool on) { recording_ = on; }
 
 const nlohmann::json& DialogManager::recorded_states() const { return states_; }
 
+void DialogManager::set_event_progress(EventProgress progress) { progress_ = std::move(progress); }
+
 std::optional<std::string> DialogManager::take_error() { return std::exchange(error_, std::nullopt); }
 
 const std::vector<DialogManager::ShownDialog>& DialogManager::shown() const { return shown_; }
@@ -181,6 +183,7 @@ void DialogManager::play_script(Dialog& d, std::optional<std::string> script) {
         return;
     }
     const std::vector<std::string> events = split_events(*script);
+    std::size_t played = 0;
     for (const std::string& text : events) {
         if (d.ended) {
             // The dialog has its result; the events after it are a fault of
@@ -196,6 +199,7 @@ void DialogManager::play_script(Dialog& d, std::optional<std::string> script) {
             return;
         }
         if (recording_) record_state(d, &text);
+        if (progress_) progress_(++played, events.size());
     }
     if (!d.ended) {
         error_ = "events ended while the dialog was open";

@@ -51,6 +51,10 @@ public:
     // the dialog open. Unset (the default), such a dialog fails as before.
     using LiveEvents = std::function<std::optional<std::string>(const Dialog&, const std::optional<std::string>& refused)>;
     void set_live_events(LiveEvents next_event);
+    // Called after each event of a pushed script with the events played and
+    // the script's count (a front end's progress report). Unset by default.
+    using EventProgress = std::function<void(std::size_t played, std::size_t total)>;
+    void set_event_progress(EventProgress progress);
     // Record every item's state after the init proc and after each event.
     void set_state_recording(bool on);
     const nlohmann::json& recorded_states() const;  // a JSON array, one entry per record
@@ -133,6 +137,7 @@ private:
     std::function<void(KPluginRef, void*)> before_init_;
     std::deque<std::string> scripts_;
     LiveEvents live_;
+    EventProgress progress_;
     bool recording_ = false;
     nlohmann::json states_ = nlohmann::json::array();
     std::optional<std::string> error_;

@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/input_error.hpp"
+
 namespace kestrel::host {
 
-class ScriptError : public std::runtime_error {
+class ScriptError : public InputError {
 public:
-    using std::runtime_error::runtime_error;
+    using InputError::InputError;
 };
 
 struct ScriptEvent {

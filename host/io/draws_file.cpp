@@ -4,7 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+
+#include "host/core/input_error.hpp"
 
 namespace kestrel::host {
 namespace {
@@ -22,7 +23,7 @@ bool draw_line(std::istream& in, std::string& line, const std::string& where) {
     while (in.get(c)) {
         any = true;
         if (c == '\n') return true;
-        if (line.size() == kMaxDrawLine) throw std::runtime_error(where + ": a line of more than 100 characters");
+        if (line.size() == kMaxDrawLine) throw InputError(where + ": a line of more than 100 characters");
         line += c;
     }
     return any;
@@ -42,21 +43,21 @@ std::vector<float> read_draws(std::istream& in, const std::string& name) {
         double v;
         std::string rest;
         if (!(is >> v) || (is >> rest) || !(v >= 0.0 && v < 1.0)) {
-            throw std::runtime_error(where + ": a draw must be a real in [0, 1), got \"" + line + "\"");
+            throw InputError(where + ": a draw must be a real in [0, 1), got \"" + line + "\"");
         }
-        if (out.size() == kMaxDraws) throw std::runtime_error(where + ": more than " + std::to_string(kMaxDraws) + " draws");
+        if (out.size() == kMaxDraws) throw InputError(where + ": more than " + std::to_string(kMaxDraws) + " draws");
         // A draw just below 1 stays below 1 in 32 bits.
         float f = static_cast<float>(v);
         if (f >= 1.0f) f = std::nextafter(1.0f, 0.0f);
         out.push_back(f);
     }
-    if (in.bad()) throw std::runtime_error("cannot read the draws file " + name);
+    if (in.bad()) throw InputError("cannot read the draws file " + name);
     return out;
 }
 
 std::vector<float> read_draws_file(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the draws file " + file.string());
+    if (!in) throw InputError("cannot read the draws file " + file.string());
     return read_draws(in, file.string());
 }
 

@@ -3,7 +3,7 @@
 //
 //   host.random().script(read_draws_file("draws.txt"));
 //
-// Both readers throw std::runtime_error naming the file and line of the first
+// Both readers throw InputError naming the file and line of the first
 // bad line: a value outside [0, 1), text that is not one real, a line of more
 // than 100 characters (so /dev/zero is refused, not read to the end), or more
 // than ten million draws. A draw just below 1 stays below 1 in 32 bits.

@@ -18,13 +18,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/input_error.hpp"
 #include "host/plugins/resources.hpp"
 
 namespace kestrel::host {
 
-class RunRecordError : public std::runtime_error {
+class RunRecordError : public InputError {
 public:
-    using std::runtime_error::runtime_error;
+    using InputError::InputError;
 };
 
 struct RunRecord {

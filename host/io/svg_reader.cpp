@@ -34,7 +34,7 @@
 namespace kestrel::host {
 
 SvgError::SvgError(std::string file, std::size_t line, const std::string& what)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
+    : InputError(file + ":" + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
 
 namespace {
 

@@ -23,12 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/input_error.hpp"
 #include "host/document/document.hpp"
 
 namespace kestrel::host {
 
 // Malformed SVG input: the message reads "<file>:<line>: <what>".
-class SvgError : public std::runtime_error {
+class SvgError : public InputError {
 public:
     SvgError(std::string file, std::size_t line, const std::string& what);
     const std::string& file() const noexcept { return file_; }  // the name given to the reader

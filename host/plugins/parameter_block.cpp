@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "host/core/outside_numbers.hpp"
 
@@ -26,7 +27,20 @@ struct Parsed {
     std::int32_t bits;  // the 32-bit field's contents
 };
 
-Parsed parse(const Resources& resources, std::string_view assignment) {
+std::string number_text(double v) {
+    std::ostringstream os;
+    os << v;
+    return os.str();
+}
+
+// A value past the range the field's dialog item holds it to.
+void check_range(const ParameterField& f, double v, const std::string& value) {
+    if (!f.min || !f.max || (v >= *f.min && v <= *f.max)) return;
+    throw ParameterError("field \"" + f.name + "\" takes " + number_text(*f.min) + " to " + number_text(*f.max) +
+                         " (the range of the filter's dialog), got \"" + value + "\"");
+}
+
+Parsed parse(const Resources& resources, std::string_view assignment, FieldRange range) {
     const auto eq = assignment.find('=');
     if (eq == std::string_view::npos || eq == 0) {
         throw ParameterError("--set wants FIELD=VALUE, got \"" + std::string(assignment) + "\"; valid fields: " +
@@ -53,12 +67,14 @@ Parsed parse(const Resources& resources, std::string_view assignment) {
             if (value.empty() || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) {
                 throw wrong("an integer");
             }
+            if (range == FieldRange::dialog) check_range(*f, static_cast<double>(v), value);
             return {f, static_cast<std::int32_t>(v)};
         }
         case ParameterField::Type::Real: {
             const double v = std::strtod(begin, &end);
             if (value.empty() || *end != '\0' || !within_real32(v)) throw wrong("a real number within the 32-bit range");
             const float r = static_cast<float>(v);
+            if (range == FieldRange::dialog) check_range(*f, static_cast<double>(r), value);
             std::int32_t bits;
             std::memcpy(&bits, &r, sizeof bits);
             return {f, bits};
@@ -69,10 +85,13 @@ Parsed parse(const Resources& resources, std::string_view assignment) {
 
 }  // namespace
 
-void check_parameter(const Resources& resources, std::string_view assignment) { parse(resources, assignment); }
+void check_parameter(const Resources& resources, std::string_view assignment, FieldRange range) {
+    parse(resources, assignment, range);
+}
 
-void set_parameter(const Resources& resources, void* block, std::size_t block_size, std::string_view assignment) {
-    const Parsed p = parse(resources, assignment);
+void set_parameter(const Resources& resources, void* block, std::size_t block_size, std::string_view assignment,
+                   FieldRange range) {
+    const Parsed p = parse(resources, assignment, range);
     const std::size_t offset = static_cast<std::size_t>(p.field->index) * 4;
     if (block == nullptr || offset + 4 > block_size) throw ParameterError("the parameter block is too small for " + p.field->name);
     std::memcpy(static_cast<char*>(block) + offset, &p.bits, 4);

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/outside_numbers.hpp"
+
 namespace kestrel::host {
 namespace {
 
@@ -111,6 +113,29 @@ SampleDocument sample_from(const nlohmann::json& s) {
     return sample;
 }
 
+// A field's "min" and "max": both or neither, numbers within the 32-bit
+// reals (whole numbers for an integer field), min not above max; a check box
+// field has none.
+void read_field_range(const nlohmann::json& f, ParameterField& pf) {
+    const bool has_min = f.contains("min"), has_max = f.contains("max");
+    if (!has_min && !has_max) return;
+    const std::string where = "parameter field \"" + pf.name + "\"";
+    if (has_min != has_max) throw ResourceError(where + " has one end of a range");
+    if (pf.type == ParameterField::Type::Bool) throw ResourceError(where + " is 0 or 1 and takes no range");
+    const nlohmann::json& lo = f["min"];
+    const nlohmann::json& hi = f["max"];
+    if (!lo.is_number() || !hi.is_number() || !within_real32(lo.get<double>()) || !within_real32(hi.get<double>())) {
+        throw ResourceError(where + " has a range end that is not a number within the 32-bit reals");
+    }
+    const double min = lo.get<double>(), max = hi.get<double>();
+    if (pf.type == ParameterField::Type::Int && (min != std::trunc(min) || max != std::trunc(max))) {
+        throw ResourceError(where + " is an integer and has a range end that is not");
+    }
+    if (min > max) throw ResourceError(where + " has a range whose min lies above its max");
+    pf.min = min;
+    pf.max = max;
+}
+
 void merge(Resources& out, const nlohmann::json& doc) {
     if (!doc.is_object()) throw ResourceError("a resource document must be a JSON object");
     if (auto it = doc.find("property_lists"); it != doc.end()) {
@@ -162,6 +187,7 @@ void merge(Resources& out, const nlohmann::json& doc) {
             else if (type == "real") pf.type = ParameterField::Type::Real;
             else if (type == "bool") pf.type = ParameterField::Type::Bool;
             else throw ResourceError("parameter field \"" + pf.name + "\" has an unknown type \"" + type + "\"");
+            read_field_range(f, pf);
             pf.index = index++;
             out.parameter_fields.push_back(pf);
         }
@@ -189,6 +215,32 @@ const ParameterField* Resources::field(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+
+// Whether [offset, offset + size) lies inside a file of file_size bytes.
+bool inside(std::uint64_t offset, std::uint64_t size, std::size_t file_size) {
+    return offset <= file_size && file_size - offset >= size;
+}
+
+// Every segment the dynamic loader maps and every section with contents
+// must lie inside the file: a library cut short after its tables would
+// otherwise be mapped past its end and fault when touched.
+void check_file_ranges(const std::string& bytes, const Elf64_Ehdr& header) {
+    if (header.e_phnum > 0 && header.e_phentsize != sizeof(Elf64_Phdr)) throw ResourceError("ELF program headers are malformed");
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        const auto segment = read_at<Elf64_Phdr>(bytes, header.e_phoff + std::uint64_t{i} * sizeof(Elf64_Phdr));
+        if (!inside(segment.p_offset, segment.p_filesz, bytes.size())) throw ResourceError("truncated ELF file: a segment lies past its end");
+    }
+    for (unsigned i = 0; i < header.e_shnum; ++i) {
+        const auto section = read_at<Elf64_Shdr>(bytes, header.e_shoff + std::uint64_t{i} * sizeof(Elf64_Shdr));
+        if (section.sh_type != SHT_NOBITS && !inside(section.sh_offset, section.sh_size, bytes.size())) {
+            throw ResourceError("truncated ELF file: a section lies past its end");
+        }
+    }
+}
+
+}  // namespace
+
 std::string read_resource_section(const std::filesystem::path& library) {
     const std::string bytes = read_file(library);
     if (bytes.size() < EI_NIDENT || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0) {
@@ -199,6 +251,7 @@ std::string read_resource_section(const std::filesystem::path& library) {
     if (header.e_shentsize != sizeof(Elf64_Shdr) || header.e_shstrndx >= header.e_shnum) {
         throw ResourceError("ELF section table is malformed");
     }
+    check_file_ranges(bytes, header);
     const auto names = read_at<Elf64_Shdr>(bytes, header.e_shoff + std::uint64_t{header.e_shstrndx} * sizeof(Elf64_Shdr));
     for (unsigned i = 0; i < header.e_shnum; ++i) {
         const auto section = read_at<Elf64_Shdr>(bytes, header.e_shoff + std::uint64_t{i} * sizeof(Elf64_Shdr));

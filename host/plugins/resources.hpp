@@ -70,6 +70,10 @@ struct ParameterField {
     std::string name;            // lower case with underscores: "scale_step"
     Type type = Type::Int;
     int index = 0;               // position in the block, 0-based (byte offset = 4 * index)
+    // The values the filter's dialog lets the field take ("min", "max"), when
+    // a dialog item shows it; values from outside are held to them.
+    std::optional<double> min;
+    std::optional<double> max;
 };
 
 // One object of a sample document. unit = min(page width, page height) /

@@ -16,7 +16,8 @@ TEST(Resources, LaterDocumentsAddToEarlierOnes) {
     const std::string filter = R"({"string_lists": {"16000": ["<First Mac index is 1>", "Kestrel <Paths>", "Wanderlust..."]},
         "dialogs": {"16050": {"caption": "About", "size": [305, 161],
             "items": [{"id": 1, "kind": "button", "default": true, "rect": [128, 141, 40, 14], "text": "&OK"}]}},
-        "parameter_fields": [{"name": "basic_pattern", "type": "bool"}, {"name": "scale_step", "type": "real"}]})";
+        "parameter_fields": [{"name": "basic_pattern", "type": "bool"},
+                             {"name": "scale_step", "type": "real", "min": -130, "max": 130.5}]})";
     const std::string section = shell + std::string(1, '\0') + filter + std::string(1, '\0');
     const kh::Resources r = kh::parse_resources(section);
     EXPECT_EQ(r.property_lists.at(16000).vendor, "ADBE");
@@ -35,6 +36,9 @@ TEST(Resources, LaterDocumentsAddToEarlierOnes) {
     ASSERT_NE(r.field("scale_step"), nullptr);
     EXPECT_EQ(r.field("scale_step")->index, 1);
     EXPECT_EQ(r.field("scale_step")->type, kh::ParameterField::Type::Real);
+    EXPECT_EQ(r.field("scale_step")->min, -130.0);
+    EXPECT_EQ(r.field("scale_step")->max, 130.5);
+    EXPECT_FALSE(r.field("basic_pattern")->min.has_value());
     EXPECT_EQ(r.field("copies"), nullptr);
 }
 
@@ -58,6 +62,13 @@ TEST(Resources, MalformedDocumentsNameTheProblem) {
         {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "path": "m 0,0 l 1,1", "colour": [1, 0, 0]}]}})",
          "absolute commands"},
         {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "colour": [1, 0, 0]}]}})", "path"},
+        // A field's range: both ends, numbers within the 32-bit reals, in order, whole for integers.
+        {R"({"parameter_fields": [{"name": "n", "type": "int", "min": 1}]})", "one end of a range"},
+        {R"({"parameter_fields": [{"name": "n", "type": "int", "min": 5, "max": 1}]})", "min lies above its max"},
+        {R"({"parameter_fields": [{"name": "n", "type": "int", "min": 0.5, "max": 1}]})", "is an integer"},
+        {R"({"parameter_fields": [{"name": "r", "type": "real", "min": 0, "max": 1e39}]})", "32-bit reals"},
+        {R"({"parameter_fields": [{"name": "r", "type": "real", "min": "0", "max": 1}]})", "32-bit reals"},
+        {R"({"parameter_fields": [{"name": "b", "type": "bool", "min": 0, "max": 1}]})", "takes no range"},
     };
     for (const Case& c : cases) {
         try {

@@ -5,6 +5,8 @@
 // small tables that disagree in each way it looks for.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,6 +64,70 @@ TEST_P(FieldListTest, ResourceIsTheListAndTheDialogAgreesWithIt) {
     host.dialogs().push_script("cancel");
     EXPECT_EQ(host.plugins().get_parameters(*filter), kCanceledErr);
     host.plugins().shutdown_all();
+}
+
+// The ranges the resource carries come from the dialog: every default lies
+// inside its field's range (so --set can always give the defaults back).
+TEST_P(FieldListTest, EveryDefaultLiesInItsFieldsRange) {
+    const ListCase& c = GetParam();
+    host::Host host;
+    host.plugins().load_file(std::string(KESTREL_PLUGIN_DIR) + "/lib" + c.name + ".so");
+    host.plugins().start_all();
+    host::Filter* filter = host.plugins().find_filter(c.name);
+    ASSERT_NE(filter, nullptr);
+    host.dialogs().push_script("cancel");
+    host.plugins().get_parameters(*filter);
+    ASSERT_NE(filter->parameters, nullptr);
+    const auto* block = static_cast<const char*>(*filter->parameters);
+    int ranged = 0;
+    for (const host::ParameterField& f : filter->plugin->resources.parameter_fields) {
+        if (!f.min) continue;
+        ++ranged;
+        double value = 0;
+        if (f.type == host::ParameterField::Type::Real) {
+            float r;
+            std::memcpy(&r, block + 4 * f.index, 4);
+            value = r;
+        } else {
+            std::int32_t i;
+            std::memcpy(&i, block + 4 * f.index, 4);
+            value = i;
+        }
+        EXPECT_GE(value, *f.min) << f.name;
+        EXPECT_LE(value, *f.max) << f.name;
+    }
+    EXPECT_GT(ranged, 0);
+    host.plugins().shutdown_all();
+}
+
+// Ranges from each source: spin edits, the view zoom, popups and the rows
+// Scatterbox's shape page binds by kind.
+TEST(FieldRanges, ComeFromEveryKindOfBinding) {
+    struct Case {
+        const char* deliverable;
+        const char* field;
+        double min, max;
+    } cases[] = {
+        {"TK57_Scatterbox", "number_of_shapes", 2, 1000},
+        {"TK57_Scatterbox", "view_zoom", 1, 500},
+        {"TK57_Scatterbox", "region", 0, 9},
+        {"TK57_Scatterbox", "polygon_points_max", 2, 70},
+        {"TK57_Scatterbox", "decay_min", 1, 1000},
+        {"TK57_Wanderlust", "copies", 3, 2000},
+        {"TK57_Wanderlust", "scale_step", -130, 130},
+        {"TK57_Tapestry", "layout", 0, 23},
+        {"TK57_Glyphstorm", "pulse", 1, 100},
+    };
+    for (const Case& c : cases) {
+        host::Host host;
+        host::Plugin* plugin = host.plugins().load_file(std::string(KESTREL_PLUGIN_DIR) + "/lib" + c.deliverable + ".so");
+        ASSERT_NE(plugin, nullptr);
+        const host::ParameterField* f = plugin->resources.field(c.field);
+        ASSERT_NE(f, nullptr) << c.field;
+        ASSERT_TRUE(f->min && f->max) << c.field;
+        EXPECT_EQ(*f->min, c.min) << c.field;
+        EXPECT_EQ(*f->max, c.max) << c.field;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Deliverables, FieldListTest,

@@ -24,13 +24,14 @@ TEST(KestrelRun, SameInputsAndSeedGiveTheSameBytes) {
 }
 
 TEST(KestrelRun, SetIsTypedInBeforeTheDialogAndBeforeGo) {
-    // Typed in before the init proc reads the block: the item clamps copies to 3.
+    // Typed in before the init proc reads the block: the item clamps copies
+    // (1, past the dialog's 3 to 2000, so given unchecked) to 3.
     const std::string p = temp("p.json"), d = temp("d.json");
-    ASSERT_EQ(kestrel("run wanderlust --set copies=1 --dialog ok --params-json " + p + " --json " + d).status, 0);
+    ASSERT_EQ(kestrel("run wanderlust --set-unchecked copies=1 --dialog ok --params-json " + p + " --json " + d).status, 0);
     EXPECT_EQ(json_file(p)["copies"], 3);
     EXPECT_EQ(art_count(json_file(d)), 4u * 3u);  // four sample objects, three copies each
     // Written again before --go, once the block exists: the generation gets 1.
-    ASSERT_EQ(kestrel("run wanderlust --set preview=0 --set copies=1 --dialog cancel --go --params-json " + p +
+    ASSERT_EQ(kestrel("run wanderlust --set preview=0 --set-unchecked copies=1 --dialog cancel --go --params-json " + p +
                       " --json " + d).status, 0);
     EXPECT_EQ(json_file(p)["copies"], 1);
     EXPECT_EQ(art_count(json_file(d)), 4u);
@@ -83,7 +84,7 @@ TEST(KestrelRun, TapestryFillsTheViewGivenOnTheCommandLine) {
 TEST(KestrelRun, TapestryRefusesAMalformedView) {
     for (const char* view : {"1,2,3", "0,0,0,10", "10,0,0,10", "a,b,c,d", "0,0,10,10,5", "0,0,1e40,10"}) {
         const Result r = kestrel(std::string("run tapestry --view ") + view + " -o " + temp("never.svg"));
-        EXPECT_EQ(r.status, 1) << view;
+        EXPECT_EQ(r.status, 2) << view;
         EXPECT_NE(r.out.find("--view wants LEFT,BOTTOM,RIGHT,TOP"), std::string::npos) << r.out;
     }
 }
@@ -118,12 +119,41 @@ TEST(KestrelRun, ErrorsAreClearAndFail) {
         {"run wanderlust --set scale_step=3.5e38", "32-bit range"},
         {"run wanderlust --set view_zoom=1e39", "32-bit range"},
         {"run wanderlust --dialog 'move 2147483647 2147483647; ok'", "dialog position"},
+        {"run wanderlust --dialog 'set 4 1e39; ok'", "1e39"},
+        // --set is held to the range the dialog gives the field, on --go too.
+        {"run scatterbox --dialog ok --go --set number_of_shapes=2147483647",
+         "field \"number_of_shapes\" takes 2 to 1000 (the range of the filter's dialog), got \"2147483647\""},
+        {"run scatterbox --set polygon_points_max=71", "takes 2 to 70"},
+        {"run scatterbox --set decay_min=1e38", "takes 1 to 1000"},
+        {"run scatterbox --set region=10", "takes 0 to 9"},
+        {"run wanderlust --set view_zoom=0.5", "takes 1 to 500"},
+        {"run wanderlust --set-unchecked copies=x", "wants an integer"},
+        {"run wanderlust --set-unchecked view_zoom=1e39", "32-bit range"},
+        // What CLI11 refuses is refused input too.
+        {"run wanderlust --no-such-option", "--no-such-option"},
+        {"run wanderlust " + temp("no_such_input.svg"), "no_such_input.svg"},
     };
+    // Refused input exits 2 and writes nothing: the old output is left as it was.
+    const std::string out = temp("refused.json");
     for (const Case& c : cases) {
-        const Result r = kestrel(c.args);
-        EXPECT_NE(r.status, 0) << c.args;
+        std::ofstream(out) << "old";
+        const Result r = kestrel(c.args + " --json " + out);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(slurp(out), "old") << c.args;
     }
+}
+
+TEST(KestrelRun, ExitCodesTellRefusedInputFromAFailedRun) {
+    // Help ends well; an output that cannot be written is a failed run, not refused input.
+    EXPECT_EQ(kestrel("run --help").status, 0);
+    const Result full = kestrel("run wanderlust --json /dev/full");
+    EXPECT_EQ(full.status, 1) << full.out;
+    const std::string svg = temp("far.svg");
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0 L 1e39 5"/></svg>)";
+    const Result far = kestrel("run wanderlust " + svg);
+    EXPECT_EQ(far.status, 2) << far.out;
+    EXPECT_NE(far.out.find("far.svg:1: coordinates out of range"), std::string::npos) << far.out;
 }
 
 TEST(KestrelRun, ScriptedDrawsAndSelection) {
@@ -145,7 +175,7 @@ TEST(KestrelRun, DrawsFilesTakeEveryRealBelowOneAndRefuseEndlessLines) {
     EXPECT_EQ(kestrel("run wanderlust --draws " + draws + " --set copies=3 --json " + d).status, 0);
     std::ofstream(draws) << "0.5\n" << std::string(5000, '0') << "\n";
     const Result long_line = kestrel("run wanderlust --draws " + draws);
-    EXPECT_NE(long_line.status, 0);
+    EXPECT_EQ(long_line.status, 2);
     EXPECT_NE(long_line.out.find("draws2.txt:2: a line of more than"), std::string::npos) << long_line.out;
     std::ofstream(draws) << "0.5\n2\n";
     const Result bad = kestrel("run wanderlust --draws " + draws);
@@ -243,7 +273,7 @@ TEST(KestrelRun, ParamsFromRefusesFilesThatCannotSayWhatToRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const Result r = kestrel(c.args);
-        EXPECT_NE(r.status, 0);
+        EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     }
 }

@@ -19,14 +19,14 @@ int run_about(const CommonOptions& common, const std::string& name) {
         std::cerr << "kestrel: no filter named \"" << name << "\"; the loaded filters are:";
         for (const host::Filter* f : host.plugins().filters()) std::cerr << " " << f->name;
         std::cerr << "\n";
-        return 2;
+        return kExitRefusedInput;
     }
     const std::size_t before = host.dialogs().shown().size();
     host.plugins().about(*filter->plugin);
     const auto& shown = host.dialogs().shown();
     if (shown.size() == before) {
         std::cerr << "kestrel: " << filter->name << " showed no About box\n";
-        return 1;
+        return kExitFailed;
     }
     const auto& box = shown.back();
     std::cout << box.caption << "\n";
@@ -34,7 +34,7 @@ int run_about(const CommonOptions& common, const std::string& name) {
         if (id != 1) std::cout << text << "\n";
     }
     host.plugins().shutdown_all();
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,17 @@ struct CommonOptions {
 
 // The plug-ins folder: --plugins, else $KESTREL_PLUGIN_DIR, else the build's.
 std::filesystem::path default_plugin_dir();
+
+// What every command exits with.
+enum ExitCode : int {
+    kExitDone = 0,         // the work was done and every output written
+    kExitFailed = 1,       // the run failed: a filter, an output, out of memory
+    kExitRefusedInput = 2  // the command line or an input (document, draws, events, record) was refused; nothing written
+};
+
+// Writes "COMMAND: what" (or "COMMAND: out of memory") on standard error and
+// returns the exit code: kExitRefusedInput for a host::InputError, else kExitFailed.
+int report_failure(const std::string& command, const std::exception& e);
 
 // Each returns the action to run when its subcommand was chosen; the action
 // returns the process exit code.

@@ -22,7 +22,7 @@ int convert(const ConvertOptions& o) {
     stage_document(out, *read.document, o.output.string(),
                    {.text = o.text_as_paths ? host::SvgText::as_paths : host::SvgText::as_text}, 0);
     out.commit();
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace
@@ -39,8 +39,7 @@ Action add_convert_command(CLI::App& app, const CommonOptions&) {
         try {
             return convert(*o);
         } catch (const std::exception& e) {
-            std::cerr << "kestrel convert: " << e.what() << "\n";
-            return 1;
+            return report_failure("kestrel convert", e);
         }
     };
 }

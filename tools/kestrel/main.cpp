@@ -1,7 +1,6 @@
 // kestrel: runs the Kestrel filter plug-ins on documents from the command line.
 #include <cstdlib>
 #include <iostream>
-#include <new>
 #include <vector>
 
 #include "commands.hpp"
@@ -45,7 +44,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help and --version end well; a command line that cannot be read is refused input.
+        const int code = app.exit(e);
+        return code == 0 ? kExitDone : kExitRefusedInput;
     }
     if (!fonts.empty()) kestrel::host::use_font_directory(fonts);
     try {
@@ -56,12 +57,8 @@ int main(int argc, char** argv) {
             check_standard_output();
             return code;
         }
-    } catch (const std::bad_alloc&) {
-        std::cerr << "kestrel: out of memory\n";
-        return 1;
     } catch (const std::exception& e) {
-        std::cerr << "kestrel: " << e.what() << "\n";
-        return 1;
+        return report_failure("kestrel", e);
     }
-    return 0;
+    return kExitDone;
 }

@@ -30,7 +30,7 @@ int run_plugins(const CommonOptions& common) {
         std::cout << refused.file.filename().string() << "\n  refused:  " << refused.reason << "\n";
     }
     host.plugins().shutdown_all();
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace

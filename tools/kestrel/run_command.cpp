@@ -13,6 +13,7 @@
 
 #include "commands.hpp"
 #include "document_output.hpp"
+#include "progress.hpp"
 #include "host/adm/dialog_manager.hpp"
 #include "host/core/host.hpp"
 #include "host/document/document.hpp"
@@ -24,6 +25,7 @@
 #include "host/io/svg_writer.hpp"
 #include "host/plugins/parameter_block.hpp"
 #include "host/core/ascii_case.hpp"
+#include "host/core/input_error.hpp"
 #include "host/core/outside_numbers.hpp"
 #include "host/io/sample_document.hpp"
 #include "host/plugins/plugin_manager.hpp"
@@ -43,6 +45,7 @@ struct RunOptions {
     std::uint32_t seed = 1;
     std::filesystem::path draws;
     std::vector<std::string> sets;
+    std::vector<std::string> unchecked_sets;  // --set-unchecked: past the dialog's range, after the --set values
     std::filesystem::path params_from;  // a result (SVG) or JSON whose run record the fields start from
     bool seed_given = false;            // --seed was on the command line
     std::vector<std::string> dialogs;  // values only; the order with --go comes from the command line
@@ -59,9 +62,10 @@ struct RunOptions {
     std::string params_filter;  // the filter the --params-from record names ("" when none)
 };
 
-class RunError : public std::runtime_error {
+// A command-line value or input of this run that is refused.
+class RunError : public host::InputError {
 public:
-    using std::runtime_error::runtime_error;
+    using host::InputError::InputError;
 };
 
 // One step of the session: a dialog with its events, or a Go without one.
@@ -230,13 +234,16 @@ void take_params_from(RunOptions& o) {
 int run(const CommonOptions& common, RunOptions o) {
     take_params_from(o);
     check_output_names(o);
+    Progress progress;
     host::Host host;
     host.random().set_seed(o.seed);
     if (!o.draws.empty()) host.random().script(host::read_draws_file(o.draws));
 
     // An input that cannot be read is reported before any plug-in is loaded.
     std::optional<host::SvgReadResult> read;
+    progress.stage("reading " + o.input.string());
     if (!o.input.empty()) read = host::read_svg_file(o.input);
+    progress.clear();
     host.plugins().load_folder(common.plugin_dir);
     for (const auto& refused : host.plugins().refused()) {
         std::cerr << "kestrel: warning: " << refused.file.filename().string() << " refused: " << refused.reason << "\n";
@@ -275,31 +282,42 @@ int run(const CommonOptions& common, RunOptions o) {
 
     const host::Resources& resources = filter->plugin->resources;
     for (const std::string& s : o.sets) host::check_parameter(resources, s);
+    for (const std::string& s : o.unchecked_sets) host::check_parameter(resources, s, host::FieldRange::unchecked);
     const std::size_t block_size = resources.parameter_fields.size() * 4;
     auto apply_sets = [&](void* block) {
         for (const std::string& s : o.sets) host::set_parameter(resources, block, block_size, s);
+        for (const std::string& s : o.unchecked_sets) {
+            host::set_parameter(resources, block, block_size, s, host::FieldRange::unchecked);
+        }
     };
     host.dialogs().set_before_init([&](KPluginRef self, void* block) {
         if (self == filter->plugin->ref && block != nullptr) apply_sets(block);
     });
     if (!o.dialog_json.empty()) host.dialogs().set_state_recording(true);
+    host.dialogs().set_event_progress([&](std::size_t played, std::size_t total) { progress.count(played, total); });
 
     for (const Step& step : steps_in_order(common.args, o)) {
         const std::size_t shown_before = host.dialogs().shown().size();
         if (step.dialog) {
+            progress.stage("dialog events of " + filter->name);
             host.dialogs().push_script(step.events);
             const KResult r = host.plugins().get_parameters(*filter);
+            progress.clear();
             if (auto error = host.dialogs().take_error()) throw RunError("dialog events: " + *error);
             report_errors(host, shown_before, filter->name);
+            progress.stage("running " + filter->name);
             if (r == kNoErr) host.plugins().go(*filter);
         } else {
             if (filter->parameters != nullptr) apply_sets(*filter->parameters);
+            progress.stage("running " + filter->name);
             host.plugins().go(*filter, /*new_command=*/true);
+            progress.clear();
             report_errors(host, shown_before, filter->name);
         }
     }
 
     // Every output is staged and moved into place together, once all were written.
+    progress.stage("writing the outputs");
     OutputFiles out;
     if (!o.dialog_json.empty()) out.add_text(o.dialog_json.string(), host.dialogs().recorded_states().dump(2) + "\n");
     if (!o.params_json.empty()) {
@@ -319,8 +337,9 @@ int run(const CommonOptions& common, RunOptions o) {
         out.add_text(o.json_output, host::document_json(host.document(), host.random().draws()).dump(2) + "\n");
     }
     out.commit();
+    progress.clear();
     host.plugins().shutdown_all();
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace
@@ -344,7 +363,13 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
     sub->add_option("--draws", o->draws, "File of reals in [0, 1), one per line, that the random service returns first")
         ->check(CLI::ExistingFile);
     sub->add_option("--set", o->sets,
-                    "FIELD=VALUE: a parameter-block field, written as each dialog opens and before each --go (repeatable)")
+                    "FIELD=VALUE: a parameter-block field, written as each dialog opens and before each --go "
+                    "(repeatable); the value must lie in the range the filter's dialog gives the field")
+        ->allow_extra_args(false);
+    sub->add_option("--set-unchecked", o->unchecked_sets,
+                    "FIELD=VALUE: as --set, after the --set values, but past the dialog's range too (still of the "
+                    "field's type and within the 32-bit reals); for tests and experiments: a count past the range "
+                    "can make a run very long or use up memory (repeatable)")
         ->allow_extra_args(false);
     sub->add_option("--dialog", o->dialogs,
                     "Open the dialog and play these events (\"set ID V; check ID 0|1; choose ID N; click ID|TEXT; "
@@ -379,8 +404,7 @@ Action add_run_command(CLI::App& app, const CommonOptions& common) {
             options.json_given = sub->count("--json") > 0;
             return run(common, std::move(options));
         } catch (const std::exception& e) {
-            std::cerr << "kestrel run: " << e.what() << "\n";
-            return 1;
+            return report_failure("kestrel run", e);
         }
     };
 }

@@ -44,7 +44,7 @@ int run_studio(const CommonOptions& common, const StudioOptions& o) {
               << "(this address only answers this computer; stop with Ctrl+C)" << std::endl;
     if (o.open) open_browser(server.address());
     server.run();
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace
@@ -67,8 +67,7 @@ Action add_studio_command(CLI::App& app, const CommonOptions& common) {
         try {
             return run_studio(common, *o);
         } catch (const std::exception& e) {
-            std::cerr << "kestrel studio: " << e.what() << "\n";
-            return 1;
+            return report_failure("kestrel studio", e);
         }
     };
 }
