@@ -21,22 +21,12 @@
 
 #include "fuzz/fuzz_support.hpp"
 #include "host/adm/dialog_manager.hpp"
-#include "host/core/host.hpp"
-#include "host/document/document.hpp"
 #include "host/io/json_writer.hpp"
-#include "host/io/sample_document.hpp"
 #include "host/plugins/plugin_manager.hpp"
-#include "host/text/text_objects.hpp"
 
 namespace kh = kestrel::host;
 
 namespace {
-
-void select_all(kh::Document& doc) {
-    for (kh::Layer* layer : doc.layers()) {
-        for (kh::Art& art : kh::top_level(*layer)) doc.set_selected(art, true);
-    }
-}
 
 // An integer held into [min, min + 63] within [min, max], by wrapping.
 std::int32_t into_range(std::int32_t v, double min, double max) {
@@ -66,20 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || libraries.empty()) return 0;
     kh::Host host;
     host.random().set_seed(data[1]);
-    kh::Plugin* plugin = host.plugins().load_file(libraries[data[0] % libraries.size()]);
-    if (plugin == nullptr) kestrel::fuzz::broken("a deliverable was refused");
-    host.plugins().start_all();
-    kh::Filter* filter = plugin->filters.front();
-    kh::SvgReadResult read = kh::build_sample_document(*plugin->resources.sample_document, "fuzz", 612, 792, kRGBModel);
-    host.set_document(std::move(read.document));
-    if (!read.selection_marked) select_all(host.document());
+    kh::Filter* filter = &kestrel::fuzz::start_on_sample(host, libraries[data[0] % libraries.size()]);
+    const kh::Resources& resources = filter->plugin->resources;
 
     // The block exists once the dialog has been opened; Cancel keeps the defaults.
     host.dialogs().push_script("cancel");
     host.plugins().get_parameters(*filter);
     if (filter->parameters == nullptr) kestrel::fuzz::broken("no parameter block after the dialog");
     const bool through_dialog = (data[1] & 1) != 0;
-    write_raw(plugin->resources, *filter->parameters, data + 2, size - 2);
+    write_raw(resources, *filter->parameters, data + 2, size - 2);
     if (through_dialog) {
         host.dialogs().push_script("ok");
         if (host.plugins().get_parameters(*filter) == kNoErr) host.plugins().go(*filter);
@@ -89,10 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)kh::document_json(host.document(), host.random().draws()).dump();
 
-    host.plugins().shutdown_all();
-    if (host.memory().live_plugin_handles() != 0 || host.memory().live_blocks() != 0 || kh::live_text_streams() != 0 ||
-        kh::live_dictionaries() != 0 || host.suites().outstanding() != 0) {
-        kestrel::fuzz::broken("the plug-in left something allocated");
-    }
+    kestrel::fuzz::shut_down_and_check(host);
     return 0;
 }

@@ -1,6 +1,8 @@
 // kestrel_long_work_test.cpp: what a person sees of long work: a progress
 // line on a terminal and nothing in a pipe, and Ctrl-C that stops the run
 // without leaving a new, half-written or temporary file.
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,21 +29,58 @@ std::string long_script(int events) {
     return script + "; ok";
 }
 
-// Starts kestrel with args (no shell), standard output and error to /dev/null.
-pid_t start_kestrel(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {KESTREL_BINARY, "--plugins", KESTREL_PLUGIN_DIR};
-    all.insert(all.end(), args.begin(), args.end());
+// Starts a program, standard output to /dev/null and standard error to
+// err_file (default /dev/null).
+pid_t spawn(std::vector<std::string> argv, const std::string& err_file = "/dev/null") {
     const pid_t pid = fork();
     if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
+        std::vector<char*> args;
+        for (std::string& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
         freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
-        execv(argv[0], argv.data());
+        freopen(err_file.c_str(), "w", stderr);
+        execvp(args[0], args.data());
         _exit(127);
     }
     return pid;
+}
+
+std::vector<std::string> kestrel_argv(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {KESTREL_BINARY, "--plugins", KESTREL_PLUGIN_DIR};
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
+pid_t start_kestrel(const std::vector<std::string>& args) { return spawn(kestrel_argv(args)); }
+
+// Runs kestrel on a terminal of its own until text appears in what it writes
+// there (a minute at most), then stops it with Ctrl-C; answers what it wrote.
+std::string on_terminal_until(const std::vector<std::string>& args, const std::string& text) {
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        std::vector<std::string> argv = kestrel_argv(args);
+        std::vector<char*> raw;
+        for (std::string& a : argv) raw.push_back(a.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        _exit(127);
+    }
+    std::string shown;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (shown.find(text) == std::string::npos && std::chrono::steady_clock::now() < give_up) {
+        pollfd p{terminal, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = read(terminal, buf, sizeof buf);
+        if (n <= 0) break;
+        shown.append(buf, static_cast<std::size_t>(n));
+    }
+    kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(terminal);
+    return shown;
 }
 
 bool any_temporary_in(const fs::path& folder) {
@@ -51,21 +90,20 @@ bool any_temporary_in(const fs::path& folder) {
     return false;
 }
 
-TEST(KestrelLongWork, ShowsProgressOnATerminalAndNothingInAPipe) {
-    const std::string d = temp("long.json");
-    const std::string args = "run wanderlust --dialog '" + long_script(1500) + "' --json " + d;
-    // `script` gives the command a terminal and copies what it wrote.
-    const std::string command = std::string("'") + KESTREL_BINARY + "' --plugins '" + KESTREL_PLUGIN_DIR + "' " + args;
-    const std::string log = temp("progress.log");
-    ASSERT_EQ(std::system(("script -qec \"" + command + "\" " + log + " > /dev/null").c_str()), 0);
-    const std::string shown = slurp(log);
-    EXPECT_NE(shown.find("kestrel: dialog events of TK57_Wanderlust "), std::string::npos) << shown;
-    EXPECT_NE(shown.find("/1502 ("), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\r\x1b[K"), std::string::npos);  // the line is wiped, not left behind
-    // In a pipe the same run writes nothing on standard error.
-    const Result piped = kestrel(args);
-    EXPECT_EQ(piped.status, 0);
-    EXPECT_EQ(piped.out, "");
+TEST(KestrelLongWork, ShowsProgressOnATerminalAndNothingElsewhere) {
+    const std::vector<std::string> run = {"run", "wanderlust", "--dialog", long_script(8000), "--json", temp("long.json")};
+    // The line comes once the events have lasted a second.
+    const std::string shown = on_terminal_until(run, "/8002 (");
+    EXPECT_NE(shown.find("\r\x1b[Kkestrel: dialog events of TK57_Wanderlust "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Ctrl-C stops and writes nothing)"), std::string::npos) << shown;
+    // With standard error a file, the same work writes nothing there.
+    const std::string errors = temp("progress_errors.txt");
+    const pid_t piped = spawn(kestrel_argv(run), errors);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    kill(piped, SIGINT);
+    int status = 0;
+    waitpid(piped, &status, 0);
+    EXPECT_EQ(slurp(errors), "");
 }
 
 TEST(KestrelLongWork, CtrlCDuringTheRunWritesNothing) {

@@ -253,6 +253,16 @@ TEST(KestrelRun, AResultCarriesItsRunAndStartsTheNextFromIt) {
     EXPECT_NE(slurp(b).find("seed=\"3\""), std::string::npos);
 }
 
+TEST(KestrelRun, ARecordedValuePastTheRangeIsRefusedUntilGivenUnchecked) {
+    const std::string a = temp("unchecked_a.svg"), p = temp("unchecked_p.json");
+    ASSERT_EQ(kestrel("run wanderlust --set preview=0 --set-unchecked copies=1 --dialog cancel --go -o " + a).status, 0);
+    const Result refused = kestrel("run wanderlust --params-from " + a + " --go --params-json " + p);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.out.find("\"copies\" takes 3 to 2000"), std::string::npos) << refused.out;
+    ASSERT_EQ(kestrel("run wanderlust --params-from " + a + " --set-unchecked copies=1 --dialog cancel --go --params-json " + p).status, 0);
+    EXPECT_EQ(json_file(p)["copies"], 1);
+}
+
 TEST(KestrelRun, ParamsFromRefusesFilesThatCannotSayWhatToRun) {
     const std::string result = temp("pf_result.svg"), plain = temp("pf_plain.svg"), bad = temp("pf_bad.json"),
                       field = temp("pf_field.json");

@@ -2,6 +2,7 @@
 #include "output_files.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,25 @@ void install_handlers() {
     // reported, instead of ending the process with a half-written file.
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+// SIGINT and SIGTERM wait while one lives: a temporary file is created and
+// remembered with no signal in between, so the handler always knows it.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
 
 void remember(const std::filesystem::path& path) {
     const std::string& s = path.native();
@@ -129,6 +149,8 @@ std::filesystem::path OutputFiles::stage(const std::string& target) {
                                          : path.has_parent_path() ? path.parent_path()
                                                                   : std::filesystem::path(".");
     std::string pattern = (folder / ("." + path.filename().string() + ".kestrel-XXXXXX")).string();
+    staged_.reserve(staged_.size() + 1);
+    const SignalsHeld held;
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) fail(path, errno);
     ::close(fd);

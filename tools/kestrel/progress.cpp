@@ -3,8 +3,10 @@
 // long it has taken.
 #include "progress.hpp"
 
+#include <pthread.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace kestrel::tool {
@@ -16,7 +18,14 @@ constexpr auto kTick = std::chrono::milliseconds(250);
 }  // namespace
 
 Progress::Progress() : active_(::isatty(STDERR_FILENO) == 1) {
-    if (active_) ticker_ = std::thread([this] { tick(); });
+    if (!active_) return;
+    // The ticker takes no signal: Ctrl-C reaches the main thread, whose
+    // handlers know which temporary files to remove.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before);
+    ticker_ = std::thread([this] { tick(); });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 Progress::~Progress() {

@@ -224,7 +224,22 @@ void take_params_from(RunOptions& o) {
     } catch (const host::RunRecordError& e) {
         throw RunError(std::string("--params-from: ") + e.what());
     }
-    std::vector<std::string> sets = host::run_record_assignments(record);
+    // A field the command line gives again is left out of the record's
+    // assignments: so --set-unchecked can give back a value past the range
+    // that an earlier unchecked run recorded.
+    auto given_later = [&](const std::string& assignment) {
+        const std::string field = assignment.substr(0, assignment.find('=')) + "=";
+        for (const auto* list : {&o.sets, &o.unchecked_sets}) {
+            for (const std::string& s : *list) {
+                if (s.rfind(field, 0) == 0) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> sets;
+    for (std::string& a : host::run_record_assignments(record)) {
+        if (!given_later(a)) sets.push_back(std::move(a));
+    }
     sets.insert(sets.end(), o.sets.begin(), o.sets.end());
     o.sets = std::move(sets);
     if (!o.seed_given) o.seed = record.seed;
