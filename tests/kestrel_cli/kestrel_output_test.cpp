@@ -119,4 +119,27 @@ TEST(KestrelOutput, WritesThatCannotReachTheirReaderFail) {
     EXPECT_FALSE(fs::is_regular_file("/dev/null"));
 }
 
+TEST(KestrelOutput, RunningOutOfMemoryIsAClearErrorAndWritesNothing) {
+    // The sanitizers reserve far more address space than any limit here allows.
+    if (KESTREL_SANITIZED) GTEST_SKIP() << "an address-space limit cannot be tested under the sanitizers";
+    const fs::path folder = temp("out_of_memory");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // 30,000 one-point squares: Ziggurat makes a tower of 36 copies over each.
+    std::ofstream svg(folder / "many.svg");
+    svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="612" height="792">)";
+    for (int i = 0; i < 30000; ++i) svg << "<rect x=\"" << (i % 300) * 2 << "\" y=\"" << (i / 300) * 7 << "\" width=\"1\" height=\"1\"/>";
+    svg << "</svg>";
+    svg.close();
+    std::ofstream(folder / "out.json") << "old";
+    const Result r = kestrel("run ziggurat " + (folder / "many.svg").string() + " --json " + (folder / "out.json").string(),
+                             "ulimit -v 600000; ");
+    EXPECT_EQ(r.status, 1) << r.out;  // not an abort
+    EXPECT_NE(r.out.find("out of memory"), std::string::npos) << r.out;
+    EXPECT_EQ(slurp((folder / "out.json").string()), "old");
+    for (const auto& e : fs::directory_iterator(folder)) {
+        EXPECT_EQ(e.path().filename().string().find(".kestrel-"), std::string::npos) << e.path();
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands.hpp"
+#include "memory_reserve.hpp"
 #include "output_files.hpp"
 #include "host/text/font_faces.hpp"
 
@@ -18,6 +19,7 @@ std::filesystem::path default_plugin_dir() {
 
 int main(int argc, char** argv) {
     using namespace kestrel::tool;
+    hold_memory_reserve();
     CLI::App app{"kestrel: the command-line host of the Kestrel filter plug-ins"};
     app.require_subcommand(1);
     CommonOptions common;

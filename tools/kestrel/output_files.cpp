@@ -26,9 +26,7 @@ char gTemporaries[kMaxTemporaries][kMaxPath];
 volatile std::sig_atomic_t gHandlersInstalled = 0;
 
 extern "C" void remove_temporaries_and_stop(int signal_number) {
-    for (auto& path : gTemporaries) {
-        if (path[0] != '\0') ::unlink(path);
-    }
+    remove_staged_temporaries();
     std::signal(signal_number, SIG_DFL);
     std::raise(signal_number);
 }
@@ -119,6 +117,12 @@ std::string read_whole(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+void remove_staged_temporaries() noexcept {
+    for (auto& path : gTemporaries) {
+        if (path[0] != '\0') ::unlink(path);
+    }
+}
 
 OutputFiles::OutputFiles() { install_handlers(); }
 

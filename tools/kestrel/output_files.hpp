@@ -52,6 +52,10 @@ private:
     bool has_standard_output_ = false;
 };
 
+// Removes every staged temporary file at once, allocating nothing: for a
+// process that must stop where it stands (a signal, memory run out).
+void remove_staged_temporaries() noexcept;
+
 // Flushes standard output and throws std::runtime_error when anything written
 // to it was lost (a full disk, a closed pipe).
 void check_standard_output();
