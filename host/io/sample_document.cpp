@@ -13,6 +13,8 @@
 #include <2geom/pathvector.h>
 #include <2geom/svg-path-parser.h>
 
+#include "host/core/input_error.hpp"
+#include "host/core/outside_numbers.hpp"
 #include "host/document/document.hpp"
 
 namespace kestrel::host {
@@ -63,8 +65,11 @@ std::string placed_path(const std::string& unit_path, Geom::Point origin, double
             if (end == p) throw std::invalid_argument("sample path: \"" + unit_path + "\" is not path data");
             p = end;
             if (have == 2) {
-                out += std::to_string(origin.x() + pair[0] * unit) + "," + std::to_string(origin.y() + pair[1] * unit) +
-                       " ";
+                const double x = origin.x() + pair[0] * unit, y = origin.y() + pair[1] * unit;
+                if (!within_real32(x) || !within_real32(y)) {
+                    throw InputError("the sample document does not fit the page: a coordinate lies past the 32-bit reals");
+                }
+                out += std::to_string(x) + "," + std::to_string(y) + " ";
                 have = 0;
             }
         }

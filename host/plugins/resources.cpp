@@ -65,8 +65,8 @@ KIntRect rect_from_xywh(const nlohmann::json& r) {
 }
 
 double finite_number(const nlohmann::json& v, const char* what) {
-    if (!v.is_number() || !std::isfinite(v.get<double>())) {
-        throw ResourceError(std::string("the sample document's ") + what + " must be a finite number");
+    if (!v.is_number() || !within_real32(v.get<double>())) {
+        throw ResourceError(std::string("the sample document's ") + what + " must be a number within the 32-bit reals");
     }
     return v.get<double>();
 }
@@ -80,7 +80,8 @@ void read_numbers(const nlohmann::json& o, const char* key, double* out, std::si
     for (std::size_t i = 0; i < count; ++i) out[i] = finite_number(a[i], key);
 }
 
-// Only what the sample builder places: absolute M, L, C, Z and numbers.
+// Only what the sample builder places: absolute M, L, C, Z and numbers
+// within the 32-bit reals.
 void check_sample_path(const std::string& d) {
     for (char c : d) {
         if (std::isalpha(static_cast<unsigned char>(c)) && c != 'M' && c != 'L' && c != 'C' && c != 'Z' &&
@@ -88,6 +89,16 @@ void check_sample_path(const std::string& d) {
             throw ResourceError("a sample object's path may use only the absolute commands M, L, C and Z: \"" + d +
                                 "\"");
         }
+    }
+    for (const char* p = d.c_str(); *p != '\0';) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end == p) {
+            ++p;
+            continue;
+        }
+        if (!within_real32(v)) throw ResourceError("a sample object's path holds a number past the 32-bit reals: \"" + d + "\"");
+        p = end;
     }
 }
 

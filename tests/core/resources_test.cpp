@@ -62,6 +62,10 @@ TEST(Resources, MalformedDocumentsNameTheProblem) {
         {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "path": "m 0,0 l 1,1", "colour": [1, 0, 0]}]}})",
          "absolute commands"},
         {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "colour": [1, 0, 0]}]}})", "path"},
+        {R"({"sample_document": {"objects": [{"origin": [0, 0, 1e39, 0], "path": "M 0,0 Z", "colour": [1, 0, 0]}]}})",
+         "32-bit reals"},
+        {R"({"sample_document": {"objects": [{"origin": [0, 0, 0, 0], "path": "M 0,0 L 1e39,1 Z", "colour": [1, 0, 0]}]}})",
+         "past the 32-bit reals"},
         // A field's range: both ends, numbers within the 32-bit reals, in order, whole for integers.
         {R"({"parameter_fields": [{"name": "n", "type": "int", "min": 1}]})", "one end of a range"},
         {R"({"parameter_fields": [{"name": "n", "type": "int", "min": 5, "max": 1}]})", "min lies above its max"},

@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     hold_memory_reserve();
     CLI::App app{"kestrel: the command-line host of the Kestrel filter plug-ins"};
     app.require_subcommand(1);
+    app.footer("Exit codes: 0 done, every output written; 1 the run failed (a filter, an output, out of memory); "
+               "2 the command line or an input was refused (nothing is written).");
     CommonOptions common;
     common.plugin_dir = default_plugin_dir();
     common.args.assign(argv, argv + argc);
