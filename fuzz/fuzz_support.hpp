@@ -46,11 +46,7 @@ inline host::Filter& start_on_sample(host::Host& host, const std::filesystem::pa
     host.plugins().start_all();
     host::SvgReadResult read = host::build_sample_document(*plugin->resources.sample_document, "fuzz", 612, 792, kRGBModel);
     host.set_document(std::move(read.document));
-    if (!read.selection_marked) {
-        for (host::Layer* layer : host.document().layers()) {
-            for (host::Art& art : host::top_level(*layer)) host.document().set_selected(art, true);
-        }
-    }
+    if (!read.selection_marked) host::select_top_level(host.document(), true);
     return *plugin->filters.front();
 }
 

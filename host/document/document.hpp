@@ -419,4 +419,11 @@ private:
 inline ArtRange children(const Art& art) { return ArtRange(art.first_child()); }
 inline ArtRange top_level(const Layer& layer) { return ArtRange(layer.first_art()); }
 
+// Selects (or deselects) every top-level object of every layer.
+inline void select_top_level(Document& doc, bool selected) {
+    for (Layer* layer : doc.layers()) {
+        for (Art& art : top_level(*layer)) doc.set_selected(art, selected);
+    }
+}
+
 }  // namespace kestrel::host

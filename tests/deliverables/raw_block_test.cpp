@@ -45,12 +45,6 @@ std::string case_name(const ::testing::TestParamInfo<RawCase>& info) {
 
 class RawBlockTest : public ::testing::TestWithParam<RawCase> {};
 
-void select_all(host::Document& doc) {
-    for (host::Layer* layer : doc.layers()) {
-        for (host::Art& art : host::top_level(*layer)) doc.set_selected(art, true);
-    }
-}
-
 void write_raw(const host::Resources& res, void* block, const RawCase& c) {
     for (const host::ParameterField& f : res.parameter_fields) {
         char* at = static_cast<char*>(block) + 4 * f.index;
@@ -71,7 +65,7 @@ TEST_P(RawBlockTest, ReturnsAndLeavesNothingBehind) {
     host::Filter* filter = plugin->filters.front();
     host::SvgReadResult read = host::build_sample_document(*plugin->resources.sample_document, "raw", 612, 792, kRGBModel);
     host.set_document(std::move(read.document));
-    if (!read.selection_marked) select_all(host.document());
+    if (!read.selection_marked) host::select_top_level(host.document(), true);
 
     host.dialogs().push_script("cancel");
     host.plugins().get_parameters(*filter);

@@ -87,13 +87,6 @@ struct Outcome {
 
 nlohmann::json layers(const kh::Document& doc) { return kh::document_json(doc, 0)["layers"]; }
 
-void select_all_if_unmarked(kh::Document& doc, bool marked) {
-    if (marked) return;
-    for (kh::Layer* layer : doc.layers()) {
-        for (kh::Art& art : kh::top_level(*layer)) doc.set_selected(art, true);
-    }
-}
-
 Outcome run_once(const std::filesystem::path& library, Scenario run, std::int64_t fail_at, KResult code) {
     Outcome o;
     kh::Host host;
@@ -112,7 +105,7 @@ Outcome run_once(const std::filesystem::path& library, Scenario run, std::int64_
     }
     kh::SvgReadResult read = kh::build_sample_document(*plugin->resources.sample_document, "sweep", 612, 792, kRGBModel);
     host.set_document(std::move(read.document));
-    select_all_if_unmarked(host.document(), read.selection_marked);
+    if (!read.selection_marked) kh::select_top_level(host.document(), true);
     o.before = layers(host.document());
 
     const kh::Resources& resources = plugin->resources;

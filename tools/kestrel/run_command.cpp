@@ -140,13 +140,13 @@ void apply_view(host::Document& doc, const std::string& view) {
 }
 
 void apply_selection(host::Document& doc, const std::string& select) {
+    if (select == "all" || select == "none") {
+        host::select_top_level(doc, select == "all");
+        return;
+    }
     std::vector<host::Art*> top;
     for (host::Layer* layer : doc.layers()) {
         for (host::Art& art : host::top_level(*layer)) top.push_back(&art);
-    }
-    if (select == "all" || select == "none") {
-        for (host::Art* a : top) doc.set_selected(*a, select == "all");
-        return;
     }
     std::vector<bool> chosen(top.size(), false);
     std::stringstream ss(select);
@@ -256,9 +256,11 @@ int run(const CommonOptions& common, RunOptions o) {
 
     // An input that cannot be read is reported before any plug-in is loaded.
     std::optional<host::SvgReadResult> read;
-    progress.stage("reading " + o.input.string());
-    if (!o.input.empty()) read = host::read_svg_file(o.input);
-    progress.clear();
+    if (!o.input.empty()) {
+        progress.stage("reading " + o.input.string());
+        read = host::read_svg_file(o.input);
+        progress.clear();
+    }
     host.plugins().load_folder(common.plugin_dir);
     for (const auto& refused : host.plugins().refused()) {
         std::cerr << "kestrel: warning: " << refused.file.filename().string() << " refused: " << refused.reason << "\n";
